@@ -1,0 +1,25 @@
+#include "formats/Exception.h"
+#include "tools/CliCommand.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"halvex-cli: the Halvex scenario editor's command-line companion"};
+    app.require_subcommand(1);
+    CliOptions options;
+    app.add_option("--data", options.dataDir, "Folder with the game's files")->capture_default_str();
+    for (const auto& setup : CliCommand::all())
+        setup(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    } catch (const formats::Exception& e) {
+        std::cerr << "halvex-cli: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "halvex-cli: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
