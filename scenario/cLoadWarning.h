@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Something a scenario load could not take in as the file wrote it: the entry
+// was read with a fallback, or left out. The caller shows these after the load.
+struct cLoadWarning {
+    std::string section; // INI section, or "Amiga" for the records of an Amiga file
+    std::string key;     // INI key, or the record's byte offset in an Amiga file
+    std::string message; // what was wrong and what the load did about it
+
+    // One line: "[section] key: message".
+    std::string text() const;
+
+    bool operator==(const cLoadWarning& other) const {
+        return section == other.section && key == other.key && message == other.message;
+    }
+};
