@@ -21,9 +21,10 @@ public:
 
     // Asks for the object's picture to be drawn again; the model keeps none.
     virtual void redraw() {}
-    virtual void deselect() = 0;
+    // A unit or structure marks itself; a cell passes these on to its occupant.
+    virtual void deselect();
     // The object that the selection lands on, or null.
-    virtual cObject* select() = 0;
+    virtual cObject* select();
     // Whether `object` may stand where this object stands.
     virtual bool occupy(cObject* object) = 0;
 

@@ -20,16 +20,12 @@ constexpr int thickSpice = 65;
 class StubStructure : public cObject {
 public:
     explicit StubStructure(uint16_t type) : cObject(Kind::Structure) { typeIndex = type; }
-    void deselect() override {}
-    cObject* select() override { return this; }
     bool occupy(cObject*) override { return true; }
 };
 
 class StubUnit : public cObject {
 public:
     StubUnit() : cObject(Kind::Unit) {}
-    void deselect() override {}
-    cObject* select() override { return this; }
     bool occupy(cObject*) override { return false; }
 };
 

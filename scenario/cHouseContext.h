@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+class cHouseType;
+class cMapGrid;
+class cStructureType;
+class cUnitType;
+
+// What houses and their units and structures need from the rest of the
+// editor: the game's type records and structure tiles, the game palette, and
+// the grid of the scenario they stand on. The application state answers it
+// from the resource manager and the current scenario; tests answer it with
+// small tables of their own.
+class cHouseContext {
+public:
+    virtual ~cHouseContext() = default;
+
+    // The type records; null for an index outside the game's tables.
+    virtual const cHouseType* houseType(uint16_t index) = 0;
+    virtual const cUnitType* unitType(uint16_t index) = 0;
+    virtual const cStructureType* structureType(uint16_t index) = 0;
+
+    // The tiles of an "ICON.MAP" group, all frames one after another.
+    virtual const std::vector<uint32_t>& tileGroup(uint16_t group) = 0;
+    // The number of cells of a structure layout, and the offset of its cell k.
+    virtual uint16_t layoutTileCount(uint16_t layout) = 0;
+    virtual uint16_t layoutTile(uint16_t layout, uint16_t k) = 0;
+    virtual uint16_t slabTile() = 0;
+    virtual uint16_t group6Tile() = 0;
+
+    // The game palette (256 colours).
+    virtual const std::vector<SDL_Color>& gamePalette() = 0;
+
+    // The grid objects are placed on; null while the scenario has none.
+    virtual cMapGrid* grid() = 0;
+};
