@@ -1,6 +1,14 @@
 #pragma once
 
 #include "formats/PakFile.h"
+#include "resources/cStartupFailure.h"
+#include "scenario/cActionType.h"
+#include "scenario/cGameExe.h"
+#include "scenario/cHouseType.h"
+#include "scenario/cStructureType.h"
+#include "scenario/cUnitType.h"
+
+#include <array>
 
 #include <cstdint>
 #include <istream>
@@ -10,14 +18,42 @@
 #include <string>
 #include <vector>
 
-// The resource manager: owns the game's data for the whole run. This is its
-// data-file and archive half: whole files from the data directory, and
-// members found by name across the mounted archives.
+// The resource manager: loads the game's data once at start-up and owns it
+// for the whole run: the executable's tables and the type records built from
+// them, the mounted archives, whole files from the data directory, and
+// members found by name across the archives.
 class cResources {
 public:
     // An empty data directory means names are used as they stand; otherwise a
     // separator is appended when missing. Reads no file.
     explicit cResources(const std::string& dataDirectory);
+    ~cResources();
+
+    // The start-up sequence: the executable and its build, then the game
+    // archives. Nothing when all is loaded, else what failed; the caller
+    // decides how to tell the user.
+    std::optional<cStartupFailure> load();
+
+    // Type records, built on first request and kept. Null for an index
+    // outside the table (or before an executable is loaded), so a fallback
+    // index from a name search (house 6, action 0xFFFF) is answered safely.
+    const cUnitType* getUnitType(uint16_t index);
+    const cStructureType* getStructureType(uint16_t index);
+    const cHouseType* getHouseType(uint16_t index);
+    const cActionType* getActionType(uint16_t index);
+    // "" for an index outside the names, or a build without the name table.
+    std::string getMovementName(uint16_t index) const;
+    std::string getTeamActionName(uint16_t index) const;
+
+    // Exact, case-sensitive searches; a name not found gives the fixed index
+    // noted beside each.
+    uint16_t findUnitType(const std::string& name);           // 0
+    uint16_t findStructureType(const std::string& name);      // 0
+    uint16_t findHouseType(const std::string& name);          // 6
+    uint16_t findActionType(const std::string& name);         // 0xFFFF
+    uint16_t findTeamAction(const std::string& name) const;   // 0
+    // Also takes "Track" for "Tracked" and "Wheel" for "Wheeled".
+    uint16_t findMovementType(const std::string& name) const; // 0
 
     // The whole file, or nothing when it cannot be opened or read. With
     // fromDataDir the name is looked up in the data directory, and when no
@@ -40,11 +76,21 @@ public:
     PakFile* getPak(const std::string& key) const;
 
     std::string dataDirectory;
+    std::unique_ptr<cGameExe> gameExe;
+    std::map<uint16_t, std::unique_ptr<cHouseType>> houseTypes;
+    std::map<uint16_t, std::unique_ptr<cStructureType>> structureTypes;
+    std::map<uint16_t, std::unique_ptr<cUnitType>> unitTypes;
+    std::map<uint16_t, std::unique_ptr<cActionType>> actionTypes;
     // Ordered by byte-wise key comparison, which is also the lookup order.
     std::map<std::string, std::unique_ptr<PakFile>> paks;
+    // Entry i (an 8-bit orientation): bits 0-2 the 8-way direction
+    // ((i + 16) mod 256) / 32, bits 4-7 the 16-way direction ((i + 8) mod 256) / 16.
+    std::array<uint8_t, 256> directionTable;
 
 private:
     std::string findInDataDirectory(const std::string& name) const;
+    std::optional<cStartupFailure> loadGameExe();
+    std::string firstMissingGamePak() const;
 };
 
 // The stream's whole content (empty for an empty or null stream); the stream is consumed.

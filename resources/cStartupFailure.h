@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// Why the game data could not be loaded at start-up. The core only reports
+// it; the window layer shows message() in its "Data not found" box and the
+// command line prints line().
+struct cStartupFailure {
+    enum class Kind {
+        ExecutableMissing,   // no "Dune2.EXE" in the data directory
+        ExecutableUnknown,   // it matches none of the known builds
+        ExecutableDamaged,   // a known build, but its tables or texts lie outside the file
+        ArchivesMissing,     // one of the three game archives cannot be read
+        GraphicsMissing,     // a palette, tile or shape member is not in the archives
+        GraphicsDamaged,     // such a member is there but cannot be read
+    };
+
+    Kind kind;
+    std::string file;        // the file concerned
+    std::string detail;      // the reader's reason, for the damaged kinds
+
+    static constexpr const char* title = "Data not found";
+
+    // The text for the user, several lines where that helps.
+    std::string message() const;
+    // The same on one line.
+    std::string line() const;
+};
