@@ -2,7 +2,7 @@
 
 #include "graphics/scale/scalebit.h"
 
-#include <SDL/SDL.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,8 @@
 #include "render/cSurface.h"
 
-#include <SDL/SDL.h>
+#include "fixtures/RenderWorld.h"
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,10 +11,7 @@
 
 namespace {
 
-struct SdlSurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
+using fixtures::SdlSurfacePtr;
 
 // A 2 x 2 8-bit surface with indexes 0 1 / 2 3, colours red, green, blue, white.
 SdlSurfacePtr palettedSquare() {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "render/cSurface.h"
+#include "render/cUnitPainter.h"
+#include "scenario/cGameExe.h"
+
+#include <cstdint>
+#include <memory>
+
+class cMapCell;
+class cRenderContext;
+
+// Composes the visible part of the map at one pixel per game pixel (cells of
+// 16 x 16): terrain and structure tiles, units, the outline of the selected
+// structure and the outline of where the waiting object would land. It also
+// owns the view: which cell is at the top-left corner, edge scrolling, and
+// what a click selects or places. Enlarging for the zoom is the panel's
+// business.
+//
+// Only the cells of the play area (the map scale's rectangle) are drawn; the
+// rest stays black.
+class cScreenPlayfield {
+public:
+    static constexpr int cellSize = 16;
+    static constexpr uint32_t white = 0xFFFFFF;
+
+    // Starts from the scenario's "TacticalPos", "CursorPos" and "MapScale".
+    explicit cScreenPlayfield(cRenderContext& context);
+
+    // Composes the picture into `target` (the panel's client size).
+    void draw(cSurface& target);
+    // x, y in playfield pixels (panel pixels divided by the zoom). Returns
+    // whether the picture must be repainted.
+    bool mouseMove(int x, int y);
+    void mouseClick(int x, int y);
+    // A negative value becomes 0; also stores the scenario's "TacticalPos".
+    void setView(int x, int y);
+    // Selects the cell at `position` (nothing else changes).
+    void setSelectedCell(uint16_t position);
+    cMapCell* selectedCell() const;
+
+    // The scenario's map scale when it is one of the game's (0..2); otherwise
+    // 0, the largest play area, so that a damaged scenario still shows its map.
+    static uint16_t validMapScale(uint16_t mapScale);
+
+    // Width and height in cells of a structure layout.
+    struct Size {
+        int width, height;
+    };
+    static Size structureSize(const cGameExe& exe, uint16_t layout);
+
+    std::unique_ptr<cSurface> cursorFrame;
+    std::unique_ptr<cSurface> terrainLayer;
+    std::unique_ptr<cSurface> unitLayer;
+    // Pixel size of the layers; the panel sets them to its client size.
+    int32_t width = 260;
+    int32_t height = 160;
+    uint16_t viewX = 0;
+    uint16_t viewY = 0;
+    uint16_t drawnViewX = 0;
+    uint16_t drawnViewY = 0;
+    // The hovered cell, counted from the view's top-left corner.
+    uint16_t mouseTileX = 0;
+    uint16_t mouseTileY = 0;
+    bool terrainDirty = false;
+    uint16_t selectedPosition = 0;
+    // The play area in cells, within the 64 x 64 map.
+    cGameExe::MapScale playArea{};
+
+private:
+    // Calls `visit`(cell, view column, view row) for every visible cell of the play area.
+    template <class Visit>
+    void forEachVisibleCell(Visit&& visit) const;
+    // The part of the layers that visible cells and their sprites can reach.
+    int drawnWidth() const;
+    int drawnHeight() const;
+
+    void buildTerrainLayer();
+    void buildUnitLayer();
+    void compose(cSurface& target) const;
+    void drawPlacement(cSurface& target);
+    void drawSelection(cSurface& target);
+    // A one-pixel white outline, transparent inside, kept in cursorFrame.
+    cSurface& makeFrame(int w, int h);
+    // Outlines a w x h cell block whose top-left cell is `position`.
+    void outlineCells(cSurface& target, uint16_t position, Size size);
+    bool edgeScroll(int x, int y);
+    void storeView();
+
+    cRenderContext& mContext;
+    cUnitPainter mPainter;
+};

@@ -1,0 +1,155 @@
+#include "render/cUnitPainter.h"
+
+#include "render/cRenderContext.h"
+#include "render/cSurface.h"
+#include "render/cUnitSprite.h"
+#include "render/useHousePalette.h"
+#include "scenario/cGameExe.h"
+#include "scenario/cUnit.h"
+#include "scenario/cUnitType.h"
+
+#include <algorithm>
+
+namespace {
+
+// A shimmer mark: the flag in the byte above the colour, the distance to the
+// terrain pixel whose colour shows through in the low byte.
+constexpr uint32_t shimmerMark = 0x01000000;
+constexpr uint8_t shimmerDistances[8] = {1, 3, 2, 5, 4, 3, 2, 1};
+
+struct FrameChoice {
+    uint16_t frame;
+    bool mirrored;
+};
+
+FrameChoice bodyFrame(const cGameExe& exe, const cUnit& unit, uint8_t d) {
+    const cUnitType& type = *unit.type;
+    switch (type.frameMode) {
+    case 1:
+    case 2: {
+        if (type.movementType == 5)
+            return {0, false};
+        const cGameExe::OrientationFrame f = exe.orientationFrame(0, d);
+        return {f.frame, (f.flags & 1) != 0};
+    }
+    case 3:
+    case 4: {
+        const cGameExe::OrientationFrame f = exe.orientationFrame(1, d);
+        const uint16_t frame = uint16_t(type.frameMode * f.frame + exe.animationFrame(unit.animationCounter));
+        return {frame, (f.flags & 1) != 0};
+    }
+    default:
+        return {0, false};
+    }
+}
+
+cGameExe::TurretOffset turretOffset(const cGameExe& exe, int frameInUnits2, uint8_t d) {
+    switch (frameInUnits2) {
+    case cUnitPainter::turretWithOffsetsA:
+        return exe.turretOffset(0, d);
+    case cUnitPainter::turretWithOffsetsB:
+        return exe.turretOffset(1, d);
+    case cUnitPainter::turretRaisedBy2:
+        return {0, -2};
+    case cUnitPainter::turretRaisedBy3:
+        return {0, -3};
+    default:
+        return {0, 0};
+    }
+}
+
+// Writes a shimmer mark for every non-transparent pixel of an 8-bit mask.
+void markShimmer(SDL_Surface* mask, cSurface& sprite, int left, int top) {
+    if (mask->format->BytesPerPixel != 1)
+        return;
+    const bool keyed = mask->flags & SDL_SRCCOLORKEY;
+    const uint32_t key = mask->format->colorkey;
+    if (SDL_MUSTLOCK(mask))
+        SDL_LockSurface(mask);
+    for (int y = std::max(0, -top); y < mask->h && top + y < sprite.height(); ++y) {
+        const uint8_t* in = static_cast<const uint8_t*>(mask->pixels) + size_t(y) * mask->pitch;
+        uint32_t* out = sprite.row(top + y);
+        for (int x = std::max(0, -left); x < mask->w && left + x < sprite.width(); ++x)
+            if (!keyed || in[x] != key)
+                out[left + x] = shimmerMark | shimmerDistances[x % 8];
+    }
+    if (SDL_MUSTLOCK(mask))
+        SDL_UnlockSurface(mask);
+    sprite.changed = true;
+}
+
+} // namespace
+
+cUnitPainter::cUnitPainter(cRenderContext& context) : mContext(context) {}
+
+uint8_t cUnitPainter::direction(uint8_t facing) {
+    return uint8_t(uint8_t(facing + 16) / 32);
+}
+
+cSurface* cUnitPainter::redraw(cUnit& unit) {
+    if (unit.position == cUnit::offMap || !unit.type)
+        return nullptr;
+    auto* sprite = dynamic_cast<cUnitSprite*>(unit.sprite.get());
+    if (!sprite) {
+        unit.sprite = std::make_unique<cUnitSprite>();
+        sprite = static_cast<cUnitSprite*>(unit.sprite.get());
+    }
+    cSurface& picture = sprite->picture;
+    picture.fill(cUnitSprite::key);
+    drawBody(unit, picture);
+    drawTurret(unit, picture);
+    if (unit.selected)
+        blitSdlSurface(mContext.shape(selectionShape, false), picture, (cUnitSprite::size - 16) / 2,
+                       (cUnitSprite::size - 16) / 2);
+    return &picture;
+}
+
+void cUnitPainter::drawBody(cUnit& unit, cSurface& sprite) {
+    if (unit.type->bodyShape == noShape)
+        return;
+    const uint8_t d = direction(unit.bodyOrientation[2]);
+    const FrameChoice choice = bodyFrame(mContext.exe(), unit, d);
+    drawShape(unit, mContext.shape(uint16_t(unit.type->bodyShape + choice.frame), choice.mirrored), sprite, 0, 0);
+}
+
+void cUnitPainter::drawTurret(cUnit& unit, cSurface& sprite) {
+    const cUnitType& type = *unit.type;
+    if (type.turretShape == noShape)
+        return;
+    const uint8_t facing = (type.flags & ownTurretFlag) ? unit.turretOrientation[2] : unit.bodyOrientation[2];
+    const uint8_t d = direction(facing);
+    const cGameExe::OrientationFrame f = mContext.exe().orientationFrame(0, d);
+    const cGameExe::TurretOffset offset =
+        turretOffset(mContext.exe(), int(type.turretShape) - int(mContext.units2FirstShape()), d);
+    drawShape(unit, mContext.shape(uint16_t(type.turretShape + f.frame), (f.flags & 1) != 0), sprite, offset.x,
+              offset.y);
+}
+
+void cUnitPainter::drawShape(cUnit& unit, SDL_Surface* shape, cSurface& sprite, int dx, int dy) {
+    if (!shape)
+        return;
+    const int left = cUnitSprite::size / 2 - shape->w / 2 + dx;
+    const int top = cUnitSprite::size / 2 - shape->h / 2 + dy;
+    if (unit.type->flags & shimmerFlag) {
+        markShimmer(shape, sprite, left, top);
+        return;
+    }
+    useHousePalette(shape, unit.owner);
+    blitSdlSurface(shape, sprite, left, top);
+}
+
+void cUnitPainter::compose(const cSurface& sprite, cSurface& layer, const cSurface& terrain, int x, int y) {
+    const int lastColumn = terrain.width() - 1;
+    for (int sy = std::max(0, -y); sy < sprite.height() && y + sy < std::min(layer.height(), terrain.height()); ++sy) {
+        const uint32_t* in = sprite.row(sy);
+        uint32_t* out = layer.row(y + sy);
+        const uint32_t* ground = terrain.row(y + sy);
+        for (int sx = std::max(0, -x); sx < sprite.width() && x + sx < layer.width(); ++sx) {
+            const uint32_t p = in[sx];
+            if (p == cUnitSprite::key)
+                continue;
+            out[x + sx] = (p & shimmerMark) ? ground[std::min(x + sx + int(p & 0xFF), lastColumn)] : p;
+        }
+    }
+    layer.changed = true;
+}

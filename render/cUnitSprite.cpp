@@ -1,0 +1,5 @@
+#include "render/cUnitSprite.h"
+
+cUnitSprite::cUnitSprite() : picture(size, size) {
+    picture.setColourKey(key);
+}
