@@ -1,10 +1,13 @@
 #include "resources/cResources.h"
 
+#include "formats/ByteReader.h"
 #include "formats/Exception.h"
+#include "formats/ShpFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 const char kSeparator = '/';
@@ -12,6 +15,11 @@ const char* const kGamePaks[] = {"DUNE.PAK", "ENGLISH.PAK", "SCENARIO.PAK"};
 const char* const kExecutableName = "Dune2.EXE";
 const uint16_t kHouseNotFound = 6;
 const uint16_t kActionNotFound = 0xFFFF;
+const uint8_t kTransparentIndex = 0;
+const uint8_t kMirrorBackground = 255;
+// The language extension of the buttons and CHOAM shape files is fixed.
+const char* const kShapeFiles[] = {"MOUSE.SHP", "BTTN.ENG", "SHAPES.SHP", "UNITS2.SHP",
+                                   "UNITS1.SHP", "UNITS.SHP", "CHOAM.ENG"};
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && lowercaseName(a) == lowercaseName(b);
@@ -43,6 +51,34 @@ uint16_t findByName(const std::string& name, uint16_t notFound, Lookup lookup) {
     }
     return notFound;
 }
+// Reader failures in a graphics member become the start-up failure that names it.
+template <class Load>
+void loadMember(const char* name, Load load) {
+    try {
+        load();
+    } catch (const formats::Exception& e) {
+        throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, name, e.what()};
+    }
+}
+
+// The same shape, each row reversed; index 0 stays transparent.
+SurfacePtr mirrored(SDL_Surface* source) {
+    SurfacePtr mirror(SDL_CreateRGBSurface(0, source->w, source->h, 8, 0, 0, 0, 0));
+    if (!mirror) return nullptr;
+    SDL_FillRect(mirror.get(), nullptr, kMirrorBackground);
+    SDL_SetColorKey(mirror.get(), SDL_SRCCOLORKEY, kTransparentIndex);
+    SDL_SetColors(mirror.get(), source->format->palette->colors, 0, source->format->palette->ncolors);
+    SDL_LockSurface(source);
+    SDL_LockSurface(mirror.get());
+    for (int y = 0; y < source->h; ++y) {
+        const uint8_t* from = static_cast<const uint8_t*>(source->pixels) + y * source->pitch;
+        uint8_t* to = static_cast<uint8_t*>(mirror->pixels) + y * mirror->pitch;
+        for (int x = 0; x < source->w; ++x) to[source->w - 1 - x] = from[x];
+    }
+    SDL_UnlockSurface(mirror.get());
+    SDL_UnlockSurface(source);
+    return mirror;
+}
 } // namespace
 
 cResources::cResources(const std::string& dataDirectory_)
@@ -55,14 +91,28 @@ cResources::~cResources() {
     houseTypes.clear();
     structureTypes.clear();
     unitTypes.clear();
+    tiles.clear();
     actionTypes.clear();
     paks.clear();
+    tileGroups.clear();
+    shapes.clear();
     gameExe.reset();
+    icn.reset();
+    mapData.clear();
+    palFile.reset();
 }
 
 std::optional<cStartupFailure> cResources::load() {
     if (std::optional<cStartupFailure> failure = loadGameExe()) return failure;
     if (!mountGamePaks()) return cStartupFailure{cStartupFailure::Kind::ArchivesMissing, firstMissingGamePak(), ""};
+    try {
+        loadPalette();
+        loadTileSet();
+        readSpecialTiles();
+        loadShapes();
+    } catch (const cStartupFailure& failure) {
+        return failure;
+    }
     return std::nullopt;
 }
 
@@ -83,6 +133,90 @@ std::string cResources::firstMissingGamePak() const {
     for (const char* name : kGamePaks)
         if (!paks.count(lowercaseName(name))) return name;
     return "";
+}
+
+std::vector<uint8_t> cResources::readGraphicsMember(const char* name) const {
+    std::unique_ptr<std::istream> member = openFile(name);
+    if (!member) throw cStartupFailure{cStartupFailure::Kind::GraphicsMissing, name, ""};
+    return readStream(std::move(member));
+}
+
+void cResources::loadPalette() {
+    std::vector<uint8_t> bytes = readGraphicsMember("IBM.PAL");
+    std::istringstream stream(std::string(bytes.begin(), bytes.end()));
+    palFile = std::make_unique<PalFile>(stream);
+    palette = palFile->getPalette();
+}
+
+void cResources::loadTileSet() {
+    std::vector<uint8_t> icnData = readGraphicsMember("ICON.ICN");
+    mapData = readGraphicsMember("ICON.MAP");
+    loadMember("ICON.ICN", [&] { icn = std::make_unique<IcnFile>(std::move(icnData), mapData, palFile->getPalette()); });
+}
+
+// W(k) is word k of ICON.MAP; W(g) is the word where group g begins.
+void cResources::readSpecialTiles() {
+    loadMember("ICON.MAP", [&] {
+        formats::ByteReader map(mapData, "cResources");
+        auto word = [&](size_t k) { return map.peekUint16LE(2 * k); };
+        group6Tile = word(word(6));
+        bloomTile = word(word(10));
+        slabTile = word(word(8) + 2);
+        landscapeTile = word(word(9));
+    });
+}
+
+void cResources::loadShapes() {
+    for (const char* name : kShapeFiles) loadShapeFile(name);
+}
+
+// The frames of all shape files are numbered with one counter, in file
+// order and frame order.
+void cResources::loadShapeFile(const std::string& name) {
+    std::optional<std::string> bytes = readPakFile(name);
+    if (!bytes) {
+        if (gameExe->version()->shapeFilesOptional) return;
+        throw cStartupFailure{cStartupFailure::Kind::GraphicsMissing, name, ""};
+    }
+    std::istringstream stream(*bytes);
+    uint16_t first = static_cast<uint16_t>(shapes.size());
+    loadMember(name.c_str(), [&] {
+        ShpFile shp(stream, palFile->getPalette());
+        for (uint16_t i = 0; i < shp.frameCount(); ++i) {
+            std::vector<uint8_t> pixels;
+            uint8_t width = 0, height = 0;
+            shp.decodeFrame(i, pixels, width, height);
+            SurfacePtr surface = shp.createSurface(height, pixels, width);
+            SDL_SetColorKey(surface.get(), SDL_SRCCOLORKEY, kTransparentIndex);
+            shapes[static_cast<uint16_t>(first + i)][0] = std::move(surface);
+        }
+        shapeFiles.push_back({name, first, shp.frameCount()});
+    });
+}
+
+SDL_Surface* cResources::getTile(uint16_t tile) {
+    auto found = tiles.find(tile);
+    if (found == tiles.end()) found = tiles.emplace(tile, icn ? icn->getTileSurface(tile) : nullptr).first;
+    return found->second.get();
+}
+
+SDL_Surface* cResources::getShape(uint16_t shape, uint16_t mode) {
+    auto found = shapes.find(shape);
+    if (found == shapes.end()) return nullptr;
+    std::map<uint16_t, SurfacePtr>& modes = found->second;
+    auto stored = modes.find(mode);
+    if (stored != modes.end()) return stored->second.get();
+    auto original = modes.find(0);
+    if (original == modes.end() || !original->second) return nullptr;
+    if (mode != 1) return original->second.get();
+    return (modes[1] = mirrored(original->second.get())).get();
+}
+
+const std::vector<uint32_t>& cResources::getTileGroup(uint16_t group) {
+    auto found = tileGroups.find(group);
+    if (found == tileGroups.end())
+        found = tileGroups.emplace(group, icn ? icn->getTileGroup(group) : std::vector<uint32_t>()).first;
+    return found->second;
 }
 
 // The game's files come from DOS, where names have no case; copies on other

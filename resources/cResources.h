@@ -1,6 +1,9 @@
 #pragma once
 
+#include "formats/IcnFile.h"
 #include "formats/PakFile.h"
+#include "formats/PalFile.h"
+#include "formats/SurfacePtr.h"
 #include "resources/cStartupFailure.h"
 #include "scenario/cActionType.h"
 #include "scenario/cGameExe.h"
@@ -20,8 +23,9 @@
 
 // The resource manager: loads the game's data once at start-up and owns it
 // for the whole run: the executable's tables and the type records built from
-// them, the mounted archives, whole files from the data directory, and
-// members found by name across the archives.
+// them, the mounted archives, the palette, the tile set and every shape.
+// Tiles, mirrored shapes and tile groups are made on first request and kept;
+// every surface it hands out stays its own (callers may change its palette).
 class cResources {
 public:
     // An empty data directory means names are used as they stand; otherwise a
@@ -29,10 +33,19 @@ public:
     explicit cResources(const std::string& dataDirectory);
     ~cResources();
 
-    // The start-up sequence: the executable and its build, then the game
-    // archives. Nothing when all is loaded, else what failed; the caller
-    // decides how to tell the user.
+    // The start-up sequence: the executable and its build, the game
+    // archives, the palette, the tile set, the special tiles and the shapes.
+    // Nothing when all is loaded, else what failed; the caller decides how to
+    // tell the user.
     std::optional<cStartupFailure> load();
+
+    // The 16 x 16 tile, decoded on first request; null for a tile the set does not hold.
+    SDL_Surface* getTile(uint16_t tile);
+    // Mode 0: the shape as decoded; 1: its mirror image, made on first
+    // request; any other mode gives mode 0. Null for a shape never loaded.
+    SDL_Surface* getShape(uint16_t shape, uint16_t mode);
+    // The tile numbers of an ICON.MAP group; empty for a group the index does not hold.
+    const std::vector<uint32_t>& getTileGroup(uint16_t group);
 
     // Type records, built on first request and kept. Null for an index
     // outside the table (or before an executable is loaded), so a fallback
@@ -86,11 +99,36 @@ public:
     // Entry i (an 8-bit orientation): bits 0-2 the 8-way direction
     // ((i + 16) mod 256) / 32, bits 4-7 the 16-way direction ((i + 8) mod 256) / 16.
     std::array<uint8_t, 256> directionTable;
+    std::map<uint16_t, SurfacePtr> tiles;                          // null entries: tiles the set lacks
+    std::map<uint16_t, std::map<uint16_t, SurfacePtr>> shapes;     // shape number -> mode -> surface
+    std::map<uint16_t, std::vector<uint32_t>> tileGroups;
+    std::vector<uint8_t> mapData;                                  // "ICON.MAP" as read
+    std::unique_ptr<IcnFile> icn;
+    std::unique_ptr<PalFile> palFile;
+    formats::Palette palette;                                      // the game palette, "IBM.PAL"
+    uint16_t bloomTile = 0;       // first tile of ICON.MAP group 10: blooms and special cells
+    uint16_t slabTile = 0;        // third tile of group 8: shown under a structure of type 1
+    uint16_t group6Tile = 0;      // first tile of group 6
+    uint16_t landscapeTile = 0;   // first tile of group 9, where the tile landscape table starts
+
+    // Where the shapes came from, in numbering order; files a build lacks are not listed.
+    struct ShapeFile {
+        std::string name;
+        uint16_t first;   // shape number of its frame 0
+        uint16_t count;
+    };
+    std::vector<ShapeFile> shapeFiles;
 
 private:
     std::string findInDataDirectory(const std::string& name) const;
     std::optional<cStartupFailure> loadGameExe();
     std::string firstMissingGamePak() const;
+    std::vector<uint8_t> readGraphicsMember(const char* name) const;
+    void loadPalette();
+    void loadTileSet();
+    void readSpecialTiles();
+    void loadShapes();
+    void loadShapeFile(const std::string& name);
 };
 
 // The stream's whole content (empty for an empty or null stream); the stream is consumed.

@@ -6,6 +6,8 @@
 #include "scenario/cUnitType.h"
 #include "tools/CliCommand.h"
 
+#include <SDL.h>
+
 #include <iostream>
 #include <memory>
 
@@ -71,9 +73,21 @@ void printExe(const CliOptions& options) {
     printMapScales(*resources->gameExe);
 }
 
+void printShapes(const CliOptions& options) {
+    std::unique_ptr<cResources> resources = loadData(options);
+    for (const cResources::ShapeFile& file : resources->shapeFiles)
+        for (uint16_t frame = 0; frame < file.count; ++frame) {
+            uint16_t number = static_cast<uint16_t>(file.first + frame);
+            const SDL_Surface* shape = resources->getShape(number, 0);
+            std::cout << number << '\t' << file.name << '\t' << frame << '\t' << shape->w << 'x' << shape->h << '\n';
+        }
+}
+
 const CliCommand kExe([](CLI::App& app, const CliOptions& options) {
     app.add_subcommand("exe", "List the game executable's build and its unit, structure, house and action tables")
         ->callback([&options] { printExe(options); });
+    app.add_subcommand("shapes", "List every shape: number, file, frame within the file, size")
+        ->callback([&options] { printShapes(options); });
 });
 
 } // namespace
