@@ -30,22 +30,6 @@ int layerSide(int side) {
     return std::clamp(side, 0, cSurface::maxSide);
 }
 
-// Copies the top-left w x h pixels of `source` onto `target`, skipping
-// `key` pixels when `keyed`.
-void copyCorner(const cSurface& source, cSurface& target, int w, int h, bool keyed, uint32_t key) {
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* in = source.row(y);
-        uint32_t* out = target.row(y);
-        if (!keyed) {
-            std::copy(in, in + w, out);
-            continue;
-        }
-        for (int x = 0; x < w; ++x)
-            if (in[x] != key)
-                out[x] = in[x];
-    }
-}
-
 } // namespace
 
 cScreenPlayfield::cScreenPlayfield(cRenderContext& context) : mContext(context), mPainter(context) {
@@ -91,9 +75,9 @@ int cScreenPlayfield::drawnHeight() const {
 void cScreenPlayfield::draw(cSurface& target) {
     if (!terrainLayer || drawnViewX != viewX || drawnViewY != viewY || terrainDirty)
         buildTerrainLayer();
-    buildUnitLayer();
     terrainDirty = false;
-    compose(target);
+    copyTerrain(target);
+    drawUnits(target);
     drawPlacement(target);
     drawSelection(target);
 }
@@ -113,28 +97,30 @@ void cScreenPlayfield::buildTerrainLayer() {
     });
 }
 
-// Only the part of the layer that visible cells reach is filled with the key;
-// nothing outside it is ever copied.
-void cScreenPlayfield::buildUnitLayer() {
-    unitLayer = std::make_unique<cSurface>(layerSide(width), layerSide(height));
-    unitLayer->setColourKey(cUnitSprite::key);
-    unitLayer->fillRect(0, 0, drawnWidth(), drawnHeight(), cUnitSprite::key);
+void cScreenPlayfield::copyTerrain(cSurface& target) const {
+    const int w = std::min({drawnWidth(), target.width(), terrainLayer->width()});
+    const int h = std::min({drawnHeight(), target.height(), terrainLayer->height()});
+    const cSurface& terrain = *terrainLayer;
+    const bool black = target.untouched();
+    for (int y = 0; y < h; ++y)
+        std::copy(terrain.row(y), terrain.row(y) + w, target.row(y));
+    if (black)
+        return;
+    target.fillRect(w, 0, target.width() - w, h, 0);
+    target.fillRect(0, h, target.width(), target.height() - h, 0);
+}
+
+// Sprites go straight onto the picture, in row order, each reaching half a
+// cell beyond its own: an intermediate layer of the panel's size would cost
+// a fill and a keyed copy of the whole picture on every paint.
+void cScreenPlayfield::drawUnits(cSurface& target) {
     const int half = cUnitSprite::size / 2 - cell / 2;
     forEachVisibleCell([&](cMapCell& c, int column, int row) {
         if (!c.occupant || !c.occupant->isUnit())
             return;
         if (const cSurface* sprite = mPainter.redraw(static_cast<cUnit&>(*c.occupant)))
-            cUnitPainter::compose(*sprite, *unitLayer, *terrainLayer, column * cell - half, row * cell - half);
+            cUnitPainter::compose(*sprite, target, *terrainLayer, column * cell - half, row * cell - half);
     });
-}
-
-void cScreenPlayfield::compose(cSurface& target) const {
-    const int w = std::min({drawnWidth(), target.width(), terrainLayer->width()});
-    const int h = std::min({drawnHeight(), target.height(), terrainLayer->height()});
-    copyCorner(*terrainLayer, target, w, h, false, 0);
-    copyCorner(*unitLayer, target, w, h, true, cUnitSprite::key);
-    target.fillRect(w, 0, target.width() - w, h, 0);
-    target.fillRect(0, h, target.width(), target.height() - h, 0);
 }
 
 cSurface& cScreenPlayfield::makeFrame(int w, int h) {

@@ -51,7 +51,6 @@ public:
 
     std::unique_ptr<cSurface> cursorFrame;
     std::unique_ptr<cSurface> terrainLayer;
-    std::unique_ptr<cSurface> unitLayer;
     // Pixel size of the layers; the panel sets them to its client size.
     int32_t width = 260;
     int32_t height = 160;
@@ -76,8 +75,9 @@ private:
     int drawnHeight() const;
 
     void buildTerrainLayer();
-    void buildUnitLayer();
-    void compose(cSurface& target) const;
+    // Copies the visible part of the terrain layer; the rest of the target is black.
+    void copyTerrain(cSurface& target) const;
+    void drawUnits(cSurface& target);
     void drawPlacement(cSurface& target);
     void drawSelection(cSurface& target);
     // A one-pixel white outline, transparent inside, kept in cursorFrame.

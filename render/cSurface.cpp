@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -103,41 +104,42 @@ int ceilDiv(int a, int b) {
 
 } // namespace
 
-SDL_Surface* createSurface32(int width, int height) {
+namespace {
+
+void checkSize(int width, int height) {
     if (width < 0 || height < 0 || width > cSurface::maxSide || height > cSurface::maxSide)
         throw std::runtime_error("cSurface: cannot make a picture of " + std::to_string(width) + " x " +
                                  std::to_string(height) + " pixels");
-    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0, 0, 0, 0);
+}
+
+SDL_Surface* checked(SDL_Surface* s) {
     if (!s)
         throw std::runtime_error(std::string("cSurface: cannot make a picture: ") + SDL_GetError());
     return s;
 }
 
-cSurface::cSurface(int width, int height) : surface(createSurface32(width, height)) {}
+} // namespace
+
+SDL_Surface* createSurface32(int width, int height) {
+    checkSize(width, height);
+    return checked(SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0, 0, 0, 0));
+}
+
+void cSurface::FreePixels::operator()(void* p) const {
+    std::free(p);
+}
+
+cSurface::cSurface(int width, int height) {
+    checkSize(width, height);
+    mPixels.reset(static_cast<uint32_t*>(std::calloc(size_t(width) * height + 1, sizeof(uint32_t))));
+    if (!mPixels)
+        throw std::runtime_error("cSurface: out of memory for the picture");
+    surface = checked(SDL_CreateRGBSurfaceFrom(mPixels.get(), width, height, 32, width * 4, 0, 0, 0, 0));
+}
 
 cSurface::~cSurface() {
     SDL_FreeSurface(surface);
     freeScaled();
-}
-
-int cSurface::width() const {
-    return surface->w;
-}
-
-int cSurface::height() const {
-    return surface->h;
-}
-
-uint32_t* cSurface::row(int y) {
-    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch);
-}
-
-const uint32_t* cSurface::row(int y) const {
-    return reinterpret_cast<const uint32_t*>(sourceRow(surface, y));
-}
-
-uint32_t cSurface::pixel(int x, int y) const {
-    return row(y)[x];
 }
 
 void cSurface::fill(uint32_t colour) {
@@ -213,6 +215,7 @@ void blitSdlSurface(SDL_Surface* source, cSurface& target, int x, int y) {
     else {
         SDL_Rect from{Sint16(c.sourceX), Sint16(c.sourceY), Uint16(c.w), Uint16(c.h)};
         SDL_Rect to{Sint16(c.targetX), Sint16(c.targetY), 0, 0};
+        target.row(0);
         SDL_BlitSurface(source, &from, target.surface, &to);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include <SDL.h>
 
-struct SDL_Surface;
+#include <cstdint>
+#include <memory>
 
 // A 32-bit picture: pixel value 0x00RRGGBB (blue in the low byte), black when
 // new. Every picture the editor composes lives in one of these. `changed` is
@@ -21,11 +22,21 @@ public:
     cSurface(const cSurface&) = delete;
     cSurface& operator=(const cSurface&) = delete;
 
-    int width() const;
-    int height() const;
-    uint32_t* row(int y);
-    const uint32_t* row(int y) const;
-    uint32_t pixel(int x, int y) const;
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
+    uint32_t* row(int y) {
+        mUntouched = false;
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch);
+    }
+    const uint32_t* row(int y) const {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                 size_t(y) * surface->pitch);
+    }
+    uint32_t pixel(int x, int y) const { return row(y)[x]; }
+    // True while nothing has been written through this record since it was
+    // made, so the picture is still all black. Writes straight into
+    // `surface` are not noticed.
+    bool untouched() const { return mUntouched; }
 
     void fill(uint32_t colour);
     // Clipped to the surface.
@@ -51,8 +62,16 @@ public:
     SDL_Surface* scaled = nullptr;
 
 private:
+    struct FreePixels {
+        void operator()(void* p) const;
+    };
+
     void freeScaled();
 
+    // Zeroed by the allocator, so a large new picture costs nothing until
+    // its rows are written.
+    std::unique_ptr<uint32_t, FreePixels> mPixels;
+    bool mUntouched = true;
     int mScaledFactor = 0;
     int mScaledColumns = 0;
     int mScaledRows = 0;

@@ -140,15 +140,19 @@ void cUnitPainter::drawShape(cUnit& unit, SDL_Surface* shape, cSurface& sprite, 
 
 void cUnitPainter::compose(const cSurface& sprite, cSurface& layer, const cSurface& terrain, int x, int y) {
     const int lastColumn = terrain.width() - 1;
-    for (int sy = std::max(0, -y); sy < sprite.height() && y + sy < std::min(layer.height(), terrain.height()); ++sy) {
+    const int top = std::max(0, -y);
+    const int bottom = std::min({sprite.height(), layer.height() - y, terrain.height() - y});
+    const int left = std::max(0, -x);
+    const int right = std::min(sprite.width(), layer.width() - x);
+    for (int sy = top; sy < bottom; ++sy) {
         const uint32_t* in = sprite.row(sy);
-        uint32_t* out = layer.row(y + sy);
+        uint32_t* out = layer.row(y + sy) + x;
         const uint32_t* ground = terrain.row(y + sy);
-        for (int sx = std::max(0, -x); sx < sprite.width() && x + sx < layer.width(); ++sx) {
+        for (int sx = left; sx < right; ++sx) {
             const uint32_t p = in[sx];
             if (p == cUnitSprite::key)
                 continue;
-            out[x + sx] = (p & shimmerMark) ? ground[std::min(x + sx + int(p & 0xFF), lastColumn)] : p;
+            out[sx] = (p & shimmerMark) ? ground[std::min(x + sx + int(p & 0xFF), lastColumn)] : p;
         }
     }
     layer.changed = true;

@@ -127,6 +127,19 @@ TEST(cScreenPlayfield, TerrainShowsOverlaysAndStaysBlackOutsideThePlayArea) {
     EXPECT_EQ(s.pixel(48, 32), colourOf(kGround));
 }
 
+// A panel at a high zoom shows few cells; whatever the target held beyond
+// them becomes black.
+TEST(cScreenPlayfield, PictureBeyondTheVisibleCellsIsBlack) {
+    Scene s;
+    s.world->columns = 1;
+    s.world->rows = 1;
+    s.target.fill(0x123456);
+    s.draw();
+    EXPECT_TRUE(s.all(0, 0, 16, 16, colourOf(kGround)));
+    EXPECT_TRUE(s.all(32, 0, 64, 48, 0));
+    EXPECT_TRUE(s.all(0, 32, 64, 48, 0));
+}
+
 TEST(cScreenPlayfield, TerrainIsRebuiltOnlyWhenDirtyOrMoved) {
     Scene s;
     s.draw();
