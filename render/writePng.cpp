@@ -1,0 +1,29 @@
+#include "render/writePng.h"
+
+#include "render/cSurface.h"
+
+#include <png.h>
+
+#include <stdexcept>
+#include <vector>
+
+void writePng(const cSurface& picture, const std::string& fileName) {
+    const int w = picture.width();
+    const int h = picture.height();
+    std::vector<uint8_t> rgb(size_t(w) * h * 3);
+    uint8_t* out = rgb.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = picture.pixel(x, y);
+            *out++ = uint8_t(p >> 16);
+            *out++ = uint8_t(p >> 8);
+            *out++ = uint8_t(p);
+        }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(w);
+    image.height = png_uint_32(h);
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, fileName.c_str(), 0, rgb.data(), 0, nullptr))
+        throw std::runtime_error("cannot write \"" + fileName + "\": " + image.message);
+}
