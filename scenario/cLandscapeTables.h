@@ -1,7 +1,11 @@
 #pragma once
 
+#include "formats/ByteReader.h"
+
 #include <array>
 #include <cstdint>
+
+class cGameExe;
 
 // The numbers the landscape generator and the landscape functions read from
 // the game: the executable's generator tables and the terrain tiles of
@@ -17,7 +21,6 @@ struct cLandscapeTables {
 
     static constexpr int stampCount = 21;
     static constexpr int pairCount = 42;         // two sets of 21
-    static constexpr int landscapeTypes = 16;    // spice flags kept per type
     static constexpr int landscapeValues = 81;   // autotiled values 0..80
     static constexpr int tileTypeCount = 83;     // tiles landscapeTile..+82
     static constexpr int spiceTileCount = 32;    // lone spice 49..64, thick 65..80
@@ -26,8 +29,10 @@ struct cLandscapeTables {
 
     std::array<int8_t, stampCount> stampOffsets{};
     std::array<Pair, pairCount> pairs{};
-    // Byte 0 of the landscape record of each type: non-zero where spice may lie.
-    std::array<uint8_t, landscapeTypes> spiceAllowed{};
+    // Byte 0 of the landscape record of each type: non-zero where spice may
+    // lie. Every byte value has an entry (0 past the game's types), so the
+    // generator looks map values up unchecked.
+    std::array<uint8_t, 256> spiceAllowed{};
     std::array<int8_t, 256> stepX{};
     std::array<int8_t, 256> stepY{};
     // Low byte of each tileLandscapeTable entry: the landscape type of tile landscapeTile + i.
@@ -44,7 +49,12 @@ struct cLandscapeTables {
     uint16_t group6Tile = 0;
     uint16_t landscapeTile = 0;
 
+    // Reads the tables out of the executable of a known build and the tile
+    // index "ICON.MAP" (16-bit words W; W[g] is where group g starts). Throws
+    // formats::Exception when a table or a tile group lies outside its file.
+    static cLandscapeTables fromGame(const cGameExe& exe, const formats::ByteReader& iconMap);
+
     bool allowsSpice(uint8_t landscapeType) const {
-        return landscapeType < landscapeTypes && spiceAllowed[landscapeType] != 0;
+        return spiceAllowed[landscapeType] != 0;
     }
 };

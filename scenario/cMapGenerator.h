@@ -25,8 +25,18 @@ public:
     // The seed as the game takes it: its low 16 bits as a signed number.
     static int16_t normalizeSeed(int seed);
 
-    // One step of the random-number generator.
-    uint8_t random();
+    // One step of the random-number generator: a shift register over the
+    // three state bytes. Inline: the generation calls it thousands of times.
+    uint8_t random() {
+        const uint8_t r2 = static_cast<uint8_t>((mR2 << 1) | ((mR0 >> 1) & 1));
+        const uint8_t r1 = static_cast<uint8_t>((mR1 << 1) | (mR2 >> 7));
+        const uint8_t bit = ((mR0 >> 2) ^ mR0 ^ (mR1 >> 7) ^ 1) & 1;
+        const uint8_t r0 = static_cast<uint8_t>((mR0 >> 1) | (bit << 7));
+        mR0 = r0;
+        mR1 = r1;
+        mR2 = r2;
+        return r0 ^ r1;
+    }
     void setState(uint8_t r0, uint8_t r1, uint8_t r2);
     std::array<uint8_t, 3> state() const { return {mR0, mR1, mR2}; }
 
@@ -60,6 +70,8 @@ public:
 private:
     uint8_t randomNibble() { return random() & 0x0F; }
     void stampCoarse(bool flatten);
+    void spreadSpice(uint8_t& centre, uint8_t& neighbour) const;
+    void interpolateAtEdge(int x, int y, const cLandscapeTables::Pair& pair);
     bool anyCellTakesSpice() const;
 
     const cLandscapeTables& mTables;
