@@ -9,6 +9,24 @@
 cMapGrid::cMapGrid(const cLandscapeTables& tables) : mTables(tables) {
     for (int i = 0; i < cells; ++i)
         mCells[i].position = static_cast<uint16_t>(i);
+    for (int tile = 0; tile < 512; ++tile)
+        mTileTypes[tile] = tileType(tile);
+}
+
+uint16_t cMapGrid::tileType(int c) const {
+    if (c == mTables.slabTile)
+        return typeIsFinal | 10;
+    if (c == mTables.bloomTile || c == mTables.bloomTile + 1)
+        return typeIsFinal | landscapeBloom;
+    if (c > mTables.group6Tile && c < mTables.group6Tile + 75)
+        return typeIsFinal | 11;
+    // A structure standing on the cell decides from here on.
+    if (((c >> 1) & 0x7F) == mTables.group6Tile)
+        return 13;
+    const int index = c - mTables.landscapeTile;
+    if (index < 0 || index >= cLandscapeTables::tileTypeCount)
+        return 4;
+    return mTables.tileTypes[index];
 }
 
 cMapCell* cMapGrid::at(uint32_t position) {
@@ -36,21 +54,10 @@ uint16_t cMapGrid::landscapeTypeAt(uint32_t position) const {
     if (position >= cells)
         return 0;
     const cMapCell& cell = mCells[position];
-    const int c = cell.shownTile() & 0x1FF;
-    if (c == mTables.slabTile)
-        return 10;
-    if (c == mTables.bloomTile || c == mTables.bloomTile + 1)
-        return landscapeBloom;
-    if (c > mTables.group6Tile && c < mTables.group6Tile + 75)
-        return 11;
-    if (cell.occupant && cell.occupant->isStructure())
+    const uint16_t type = mTileTypes[cell.shownTile() & 0x1FF];
+    if (!(type & typeIsFinal) && cell.occupant && cell.occupant->isStructure())
         return 12;
-    if (((c >> 1) & 0x7F) == mTables.group6Tile)
-        return 13;
-    const int index = c - mTables.landscapeTile;
-    if (index < 0 || index >= cLandscapeTables::tileTypeCount)
-        return 4;
-    return mTables.tileTypes[index];
+    return type & 0xFF;
 }
 
 void cMapGrid::addSpiceField(uint16_t centre, cMapGenerator& random) {

@@ -42,6 +42,12 @@ public:
     const cLandscapeTables& tables() const { return mTables; }
 
 private:
+    // The landscape type of every 9-bit tile number, as far as the tile
+    // decides it; marked final where it goes before the occupant test.
+    static constexpr uint16_t typeIsFinal = 0x100;
+    uint16_t tileType(int tile) const;
+
     const cLandscapeTables& mTables;
+    std::array<uint16_t, 512> mTileTypes;
     std::array<cMapCell, cells> mCells;
 };
