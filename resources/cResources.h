@@ -12,7 +12,6 @@
 #include "scenario/cUnitType.h"
 
 #include <array>
-
 #include <cstdint>
 #include <istream>
 #include <map>
