@@ -17,9 +17,12 @@ if command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ scripts/build.sh build-fuzz -DHALVEX_FUZZ=ON -DHALVEX_GUI=OFF -DHALVEX_BENCH=OFF
   for f in build-fuzz/fuzz/fuzz_*; do
     [ -x "$f" ] || continue
-    echo "fuzzing $(basename "$f") for 20 s"
-    mkdir -p "build-fuzz/corpus/$(basename "$f")"
-    "$f" -max_total_time=20 -max_len=65536 -print_final_stats=0 "build-fuzz/corpus/$(basename "$f")" 2>&1 | tail -n 2
+    name=$(basename "$f")
+    echo "fuzzing $name for 20 s"
+    mkdir -p "build-fuzz/corpus/$name"
+    seeds=("fuzz/corpus/${name#fuzz_}")
+    [ -d "${seeds[0]}" ] || seeds=()
+    "$f" -max_total_time=20 -max_len=65536 -print_final_stats=0 "build-fuzz/corpus/$name" "${seeds[@]}" 2>&1 | tail -n 2
   done
 fi
 echo "All tests passed."

@@ -1,0 +1,11 @@
+#include "formats/PalFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
+    PalFile(stream).getPalette();
+    return 0;
+}
