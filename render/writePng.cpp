@@ -1,24 +1,28 @@
 #include "render/writePng.h"
 
-#include "render/cSurface.h"
-
+#include <SDL.h>
 #include <png.h>
 
 #include <stdexcept>
 #include <vector>
 
-void writePng(const cSurface& picture, const std::string& fileName) {
-    const int w = picture.width();
-    const int h = picture.height();
+void writePng(const SDL_Surface* picture, const std::string& fileName) {
+    if (picture->format->BytesPerPixel != 4)
+        throw std::runtime_error("cannot write \"" + fileName + "\": not a 32-bit picture");
+    const int w = picture->w;
+    const int h = picture->h;
     std::vector<uint8_t> rgb(size_t(w) * h * 3);
     uint8_t* out = rgb.data();
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(picture->pixels) +
+                                                            size_t(y) * picture->pitch);
         for (int x = 0; x < w; ++x) {
-            const uint32_t p = picture.pixel(x, y);
+            const uint32_t p = row[x];
             *out++ = uint8_t(p >> 16);
             *out++ = uint8_t(p >> 8);
             *out++ = uint8_t(p);
         }
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(w);

@@ -17,7 +17,7 @@ TEST(writePng, WritesThePixelsAsRgb) {
     picture.row(1)[1] = 0x123456;
     TempDir dir;
     const std::string path = (dir.path() / "out.png").string();
-    writePng(picture, path);
+    writePng(picture.surface, path);
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -33,5 +33,5 @@ TEST(writePng, WritesThePixelsAsRgb) {
 
 TEST(writePng, UnwritablePathIsReported) {
     cSurface picture(1, 1);
-    EXPECT_THROW(writePng(picture, "/nonexistent-folder/out.png"), std::runtime_error);
+    EXPECT_THROW(writePng(picture.surface, "/nonexistent-folder/out.png"), std::runtime_error);
 }
