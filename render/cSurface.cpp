@@ -67,18 +67,21 @@ void copyPaletted(SDL_Surface* source, cSurface& target, const Clip& c) {
     const SDL_Palette* palette = source->format->palette;
     const bool keyed = source->flags & SDL_SRCCOLORKEY;
     const uint32_t key = source->format->colorkey;
-    uint32_t colours[256] = {};
     const int count = palette ? std::min(palette->ncolors, 256) : 0;
-    for (int i = 0; i < count; ++i) {
-        const SDL_Color& col = palette->colors[i];
-        colours[i] = uint32_t(col.r) << 16 | uint32_t(col.g) << 8 | col.b;
-    }
     for (int y = 0; y < c.h; ++y) {
         const uint8_t* in = sourceRow(source, c.sourceY + y) + c.sourceX;
         uint32_t* out = target.row(c.targetY + y) + c.targetX;
-        for (int x = 0; x < c.w; ++x)
-            if (!keyed || in[x] != key)
-                out[x] = colours[in[x]];
+        for (int x = 0; x < c.w; ++x) {
+            const uint8_t index = in[x];
+            if (keyed && index == key)
+                continue;
+            if (index >= count) {
+                out[x] = 0;
+                continue;
+            }
+            const SDL_Color& col = palette->colors[index];
+            out[x] = uint32_t(col.r) << 16 | uint32_t(col.g) << 8 | col.b;
+        }
     }
 }
 
