@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -20,16 +21,18 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 } // namespace
 
 cScenarioIniReader::cScenarioIniReader(const std::vector<uint8_t>& bytes, std::vector<cLoadWarning>& warnings)
-    : mIni(std::make_unique<IniFile>(bytes)), mWarnings(warnings) {}
+    : mIni(std::make_unique<IniFile>(bytes)), mWarnings(warnings), mSectionNames(mIni->sectionNames()) {}
 
 cScenarioIniReader::~cScenarioIniReader() = default;
 
 void cScenarioIniReader::warn(const std::string& section, const std::string& key, const std::string& message) {
-    const cLoadWarning warning{section, key, message};
-    for (const cLoadWarning& earlier : mWarnings)
-        if (earlier == warning)
-            return;
-    mWarnings.push_back(warning);
+    mWarnings.push_back({section, key, message});
+}
+
+// A stand-in name is looked up again with every read of it; it is reported once.
+void cScenarioIniReader::warnStandIn(const std::string& section, const std::string& key, const std::string& message) {
+    if (mReportedStandIns.insert({section, key}).second)
+        warn(section, key, message);
 }
 
 int cScenarioIniReader::toInt(const std::string& text) {
@@ -60,9 +63,9 @@ std::optional<std::string> cScenarioIniReader::match(const std::vector<std::stri
 
 std::optional<std::string> cScenarioIniReader::resolveSection(const std::string& section) {
     bool differs = false;
-    const std::optional<std::string> found = match(mIni->sectionNames(), section, differs);
+    const std::optional<std::string> found = match(mSectionNames, section, differs);
     if (differs)
-        warn(section, "", "read from the section \"" + *found + "\" (its letter case differs)");
+        warnStandIn(section, "", "read from the section \"" + *found + "\" (its letter case differs)");
     if (found)
         mUsedSections.insert(*found);
     return found;
@@ -73,18 +76,20 @@ std::optional<std::string> cScenarioIniReader::resolveKey(const std::string& fil
     bool differs = false;
     const std::optional<std::string> found = match(keyNamesIn(fileSection), key, differs);
     if (differs)
-        warn(section, key, "read from the key \"" + *found + "\" (its letter case differs)");
+        warnStandIn(section, key, "read from the key \"" + *found + "\" (its letter case differs)");
     if (found)
         mUsedKeys.insert({fileSection, *found});
     return found;
 }
 
-std::vector<std::string> cScenarioIniReader::keyNamesIn(const std::string& fileSection) const {
-    std::vector<std::string> names;
-    IniKey* cursor = mIni->firstKey(fileSection);
-    while (cursor)
-        names.push_back(IniFile::takeKeyName(cursor));
-    return names;
+const std::vector<std::string>& cScenarioIniReader::keyNamesIn(const std::string& fileSection) {
+    auto [entry, isNew] = mKeyNames.try_emplace(fileSection);
+    if (isNew) {
+        IniKey* cursor = mIni->firstKey(fileSection);
+        while (cursor)
+            entry->second.push_back(IniFile::takeKeyName(cursor));
+    }
+    return entry->second;
 }
 
 std::optional<std::string> cScenarioIniReader::find(const std::string& section, const std::string& key) {
@@ -122,25 +127,24 @@ std::vector<std::pair<std::string, std::string>> cScenarioIniReader::walk(const 
     const std::optional<std::string> fileSection = resolveSection(section);
     if (!fileSection)
         return entries;
+    // Every key of the section is taken in or reported here.
+    mWalkedSections.insert(*fileSection);
     std::vector<std::pair<std::string, std::string>> keys;
     for (IniKey* key = mIni->firstKey(*fileSection); key; key = key->nextKey)
         keys.emplace_back(key->name(), key->value());
     // A value is fetched by its key's name, so a repeated name yields the
     // value of the first key of that name.
-    std::map<std::string, std::string> firstValues;
+    std::unordered_map<std::string, std::string> firstValues(keys.size() * 2);
     for (const auto& [name, value] : keys)
         firstValues.emplace(name, value);
     for (size_t i = 0; i < keys.size(); ++i) {
         const std::string& key = keys[i].first;
-        mUsedKeys.insert({*fileSection, key});
         const std::string& value = firstValues[key];
         if (value.empty()) {
             if (i + 1 < keys.size())
                 warn(section, key,
                      "empty value ends the section; the " + std::to_string(keys.size() - i - 1) +
                          " keys after it are not read");
-            for (size_t rest = i + 1; rest < keys.size(); ++rest)
-                mUsedKeys.insert({*fileSection, keys[rest].first});
             break;
         }
         if (value != keys[i].second)
@@ -154,7 +158,7 @@ void cScenarioIniReader::reportUnused() {
     if (!keyNamesIn("").empty())
         warn("", keyNamesIn("").front(), "keys before the first section are not known; not kept");
     std::set<std::string> seenSections;
-    for (const std::string& name : mIni->sectionNames()) {
+    for (const std::string& name : mSectionNames) {
         if (!seenSections.insert(name).second) {
             warn(name, "", "the section appears again; only its first appearance is read; not kept");
             continue;
@@ -163,6 +167,8 @@ void cScenarioIniReader::reportUnused() {
             warn(name, "", "section not known; not kept");
             continue;
         }
+        if (mWalkedSections.count(name))
+            continue;
         for (const std::string& key : keyNamesIn(name))
             if (!mUsedKeys.count({name, key}))
                 warn(name, key, "key not known here; not kept");

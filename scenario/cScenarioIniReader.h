@@ -3,6 +3,7 @@
 #include "scenario/cLoadWarning.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -50,13 +51,18 @@ public:
 private:
     static std::optional<std::string> match(const std::vector<std::string>& names, const std::string& wanted,
                                             bool& differs);
-    std::vector<std::string> keyNamesIn(const std::string& fileSection) const;
+    const std::vector<std::string>& keyNamesIn(const std::string& fileSection);
+    void warnStandIn(const std::string& section, const std::string& key, const std::string& message);
     std::optional<std::string> resolveSection(const std::string& section);
     std::optional<std::string> resolveKey(const std::string& fileSection, const std::string& section,
                                           const std::string& key);
 
     std::unique_ptr<IniFile> mIni;
     std::vector<cLoadWarning>& mWarnings;
+    std::vector<std::string> mSectionNames;
+    std::map<std::string, std::vector<std::string>> mKeyNames;
+    std::set<std::pair<std::string, std::string>> mReportedStandIns;
     std::set<std::string> mUsedSections;
+    std::set<std::string> mWalkedSections;
     std::set<std::pair<std::string, std::string>> mUsedKeys;
 };

@@ -1,0 +1,506 @@
+#include "scenario/cScenario.h"
+
+#include "formats/Exception.h"
+#include "formats/IniFile.h"
+#include "resources/cResources.h"
+#include "scenario/cAppState.h"
+#include "scenario/cActionType.h"
+#include "scenario/cGameExe.h"
+#include "scenario/cHouse.h"
+#include "scenario/cHouseType.h"
+#include "scenario/cStructureType.h"
+#include "scenario/cUnitType.h"
+#include "scenario/cHouseType.h"
+#include "scenario/cMapGrid.h"
+#include "scenario/cMapList.h"
+#include "scenario/cMapGenerator.h"
+#include "scenario/cScenarioAmiga.h"
+#include "scenario/cScenarioIniReader.h"
+#include "scenario/cScenarioNames.h"
+#include "scenario/cStructure.h"
+#include "scenario/cUnit.h"
+#include "scenario/cUnitType.h"
+#include "scenario/writeFileAtomically.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+const char* const kLocationNames[] = {"North", "East", "South", "West", "Air", "Visible", "Enemybase", "Homebase"};
+constexpr int kLocationCount = 8;
+constexpr int kHouseCount = 6;
+constexpr int kChoamUnitTypes = 18;
+// What the game gives a house whose section names no unit limit.
+constexpr int kDefaultMaxUnit = 39;
+
+uint16_t low16(int value) { return static_cast<uint16_t>(value); }
+
+// "ID" + the counter with at least three digits.
+std::string idKey(int counter) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "ID%03d", counter);
+    return buffer;
+}
+
+std::string joinFields(std::initializer_list<std::string> fields) {
+    std::string text;
+    for (const std::string& field : fields) {
+        if (!text.empty() || &field != fields.begin())
+            text += ",";
+        text += field;
+    }
+    return text;
+}
+
+} // namespace
+
+int findLocation(const std::string& name) {
+    for (int i = 0; i < kLocationCount; ++i)
+        if (name == kLocationNames[i])
+            return i;
+    return 0;
+}
+
+std::string getLocationName(int index) {
+    return index >= 0 && index < kLocationCount ? kLocationNames[index] : "";
+}
+
+std::vector<std::string> splitCommas(const std::string& text) {
+    std::vector<std::string> fields;
+    if (text.empty())
+        return fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        if (comma == std::string::npos) {
+            fields.push_back(text.substr(start));
+            return fields;
+        }
+        fields.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+namespace {
+
+cResources& resources() { return *gAppState->resources; }
+
+cScenarioNames names() { return cScenarioNames(resources()); }
+
+// The number at the start of a field (the C library's atoi), with a warning
+// when the field holds no number at all.
+int fieldNumber(cScenarioIniReader& ini, const std::string& section, const std::string& key,
+                const std::string& what, const std::string& field) {
+    const char* text = field.c_str();
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text)
+        ini.warn(section, key, what + " \"" + field + "\" is not a number; read as 0");
+    return static_cast<int>(value);
+}
+
+std::string whyUnreadable(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status))
+        return "no such file";
+    if (std::filesystem::is_directory(status))
+        return "it is a folder";
+    return "the file cannot be read";
+}
+
+// Checks a list value's field count; too few fields leave the entry out.
+bool enoughFields(cScenarioIniReader& ini, const std::string& section, const std::string& key,
+                  const std::vector<std::string>& fields, size_t needed, const std::string& what) {
+    if (fields.size() < needed) {
+        ini.warn(section, key,
+                 "has " + std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") + ", " +
+                     what + " needs " + std::to_string(needed) + "; not loaded");
+        return false;
+    }
+    if (fields.size() > needed)
+        ini.warn(section, key,
+                 "has " + std::to_string(fields.size()) + " fields, " + what + " needs " + std::to_string(needed) +
+                     "; the fields after field " + std::to_string(needed) + " are ignored");
+    return true;
+}
+
+template <typename Lookup>
+std::optional<int> named(cScenarioIniReader& ini, const std::string& section, const std::string& key,
+                         const std::string& what, const std::string& name, Lookup lookup) {
+    std::optional<int> index = lookup(name);
+    if (!index)
+        ini.warn(section, key, what + " \"" + name + "\" matches no " + what + "; not loaded");
+    return index;
+}
+
+std::optional<uint16_t> onMap(cScenarioIniReader& ini, const std::string& section, const std::string& key,
+                              int position) {
+    const uint16_t cell = low16(position);
+    if (cell >= cScenario::cellCount) {
+        ini.warn(section, key, "position " + std::to_string(cell) + " is off the map; not loaded");
+        return std::nullopt;
+    }
+    return cell;
+}
+
+} // namespace
+
+void cAppState::loadScenario(const std::string& name, int kind) {
+    // Read first: a source that cannot be read leaves the current scenario,
+    // its map and the houses' objects as they are.
+    const std::vector<uint8_t> bytes = cScenario::readSource(name, kind != 1);
+    clearHouses();
+    scenario.reset();
+    if (kind == 2)
+        scenario = std::make_shared<cScenarioAmiga>();
+    else
+        scenario = std::make_shared<cScenario>();
+    scenario->loadFromMemory(bytes);
+}
+
+cMapGrid* cAppState::grid() { return scenario ? scenario->grid.get() : nullptr; }
+
+cScenario::cScenario() = default;
+
+// The houses' objects stand on the grid: they go before it does.
+cScenario::~cScenario() {
+    if (gAppState)
+        clear();
+}
+
+void cScenario::warn(const std::string& section, const std::string& key, const std::string& message) {
+    loadWarnings.push_back({section, key, message});
+}
+
+std::vector<uint8_t> cScenario::readSource(const std::string& name, bool fromDisk) {
+    if (fromDisk) {
+        std::optional<std::vector<uint8_t>> bytes = resources().readDataFile(name, false);
+        if (!bytes)
+            throw formats::FileException("cScenario", name, "cannot read \"" + name + "\": " + whyUnreadable(name));
+        return std::move(*bytes);
+    }
+    std::unique_ptr<std::istream> member = resources().openFile(name);
+    if (!member)
+        throw formats::FileException("cScenario", name, "no game archive holds \"" + name + "\"");
+    return readStream(std::move(member));
+}
+
+void cScenario::load(const std::string& name, bool fromDisk) { loadFromMemory(readSource(name, fromDisk)); }
+
+void cScenario::loadFromMemory(const std::vector<uint8_t>& bytes) {
+    loadWarnings.clear();
+    cScenarioIniReader ini(bytes, loadWarnings);
+    readBasics(ini);
+    readHouses(ini);
+    // The game puts its structures on the map before it lays the landscape
+    // lists, so that spice fields and their edges leave them alone: the
+    // objects go onto the bare cells first and the map is built after them.
+    makeGrid();
+    readTeams(ini);
+    readUnits(ini);
+    readStructures(ini);
+    readChoam(ini);
+    readReinforcements(ini);
+    for (int house = 0; house < kHouseCount; ++house)
+        gAppState->getHouse(house)->resetStructureFrames();
+    buildMap();
+    ini.reportUnused();
+}
+
+void cScenario::readBasics(cScenarioIniReader& ini) {
+    losePicture = ini.readString("BASIC", "LosePicture", "");
+    briefPicture = ini.readString("BASIC", "BriefPicture", "");
+    winPicture = ini.readString("BASIC", "WinPicture", "");
+    mapScale = ini.readInt("BASIC", "MapScale", 0);
+    seed = ini.readInt("MAP", "Seed", 0);
+    fieldList = ini.readString("MAP", "Field", "");
+    bloomList = ini.readString("MAP", "Bloom", "");
+    specialList = ini.readString("MAP", "Special", "");
+    timeOut = ini.readInt("BASIC", "TimeOut", 0);
+    cursorPos = ini.readInt("BASIC", "CursorPos", 0);
+    tacticalPos = ini.readInt("BASIC", "TacticalPos", 0);
+    loseFlags = ini.readInt("BASIC", "LoseFlags", 0);
+    winFlags = ini.readInt("BASIC", "WinFlags", 0);
+    for (const auto& [key, list] : {std::pair<const char*, const std::string*>{"Field", &fieldList},
+                                    {"Bloom", &bloomList},
+                                    {"Special", &specialList}})
+        for (const std::string& entry : cMapList::outOfMapEntries(*list))
+            ini.warn("MAP", key, "entry \"" + entry + "\" is off the map; skipped");
+}
+
+void cScenario::readHouses(cScenarioIniReader& ini) {
+    const cScenarioNames typeNames = names();
+    for (int index = 0; index < kHouseCount; ++index) {
+        const std::string section = typeNames.houseName(index);
+        cHouse* house = gAppState->getHouse(index);
+        house->quota = low16(ini.readInt(section, "Quota", 0));
+        house->credits = low16(ini.readInt(section, "Credits", 0));
+        house->brain = ini.readString(section, "Brain", "");
+        std::optional<std::string> maxUnit = ini.find(section, "MaxUnit");
+        if (maxUnit) {
+            house->maxUnit = low16(cScenarioIniReader::toInt(*maxUnit));
+        } else if (ini.find(section, "Brain")) {
+            // The game gives such a house its default limit; reading it as 0
+            // would drop the house's whole section on saving.
+            std::string instead;
+            for (const std::string& key : ini.keyNames(section))
+                if (key != "Quota" && key != "Credits" && key != "Brain" && instead.empty()) {
+                    instead = key;
+                    ini.markUsed(section, key);
+                }
+            house->maxUnit = kDefaultMaxUnit;
+            ini.warn(section, instead.empty() ? "MaxUnit" : instead,
+                     (instead.empty() ? std::string("no \"MaxUnit\" key") : "key \"" + instead + "\" is not \"MaxUnit\"") +
+                         "; MaxUnit read as the game's default " + std::to_string(kDefaultMaxUnit));
+        } else {
+            house->maxUnit = 0;
+        }
+    }
+}
+
+void cScenario::readTeams(cScenarioIniReader& ini) {
+    const cScenarioNames typeNames = names();
+    for (const auto& [key, value] : ini.walk("TEAMS")) {
+        const std::vector<std::string> fields = splitCommas(value);
+        if (!enoughFields(ini, "TEAMS", key, fields, 5, "a team"))
+            continue;
+        const std::optional<int> house =
+            named(ini, "TEAMS", key, "house", fields[0], [&](const std::string& n) { return typeNames.house(n); });
+        if (!house)
+            continue;
+        std::optional<int> action = typeNames.teamAction(fields[1]);
+        if (!action)
+            ini.warn("TEAMS", key, "team action \"" + fields[1] + "\" matches no team action; read as \"" +
+                                       typeNames.teamActionName(0) + "\"");
+        std::optional<int> movement = typeNames.movement(fields[2]);
+        if (!movement)
+            ini.warn("TEAMS", key, "movement \"" + fields[2] + "\" matches no movement type; read as \"" +
+                                       typeNames.movementName(0) + "\"");
+        auto team = std::make_unique<cTeam>();
+        team->house = gAppState->getHouse(*house);
+        team->action = low16(action.value_or(0));
+        team->movement = low16(movement.value_or(0));
+        team->minUnits = low16(fieldNumber(ini, "TEAMS", key, "minimum", fields[3]));
+        team->maxUnits = low16(fieldNumber(ini, "TEAMS", key, "maximum", fields[4]));
+        teams.push_back(std::move(team));
+    }
+}
+
+void cScenario::readUnits(cScenarioIniReader& ini) {
+    const cScenarioNames typeNames = names();
+    for (const auto& [key, value] : ini.walk("UNITS")) {
+        const std::vector<std::string> fields = splitCommas(value);
+        if (!enoughFields(ini, "UNITS", key, fields, 6, "a unit"))
+            continue;
+        const std::optional<int> house =
+            named(ini, "UNITS", key, "house", fields[0], [&](const std::string& n) { return typeNames.house(n); });
+        const std::optional<int> type = named(ini, "UNITS", key, "unit type", fields[1],
+                                              [&](const std::string& n) { return typeNames.unitType(n); });
+        const int health = fieldNumber(ini, "UNITS", key, "health", fields[2]);
+        const std::optional<uint16_t> position =
+            onMap(ini, "UNITS", key, fieldNumber(ini, "UNITS", key, "position", fields[3]));
+        const int angle = fieldNumber(ini, "UNITS", key, "angle", fields[4]);
+        const std::optional<int> action =
+            named(ini, "UNITS", key, "order", fields[5], [&](const std::string& n) { return typeNames.action(n); });
+        if (house && type && position && action)
+            gAppState->getHouse(*house)->addUnit(*type, low16(health), *position, static_cast<uint8_t>(angle),
+                                                 static_cast<uint8_t>(*action));
+    }
+}
+
+void cScenario::readStructures(cScenarioIniReader& ini) {
+    const cScenarioNames typeNames = names();
+    for (const auto& [key, value] : ini.walk("STRUCTURES")) {
+        const std::vector<std::string> fields = splitCommas(value);
+        uint16_t position = 0;
+        int health = 256;
+        if (key.compare(0, 3, "GEN") == 0)
+            position = low16(std::atoi(key.c_str() + 3));
+        const bool genForm = position != 0;
+        if (!enoughFields(ini, "STRUCTURES", key, fields, genForm ? 2 : 4, "a structure"))
+            continue;
+        const std::optional<int> house = named(ini, "STRUCTURES", key, "house", fields[0],
+                                               [&](const std::string& n) { return typeNames.house(n); });
+        const std::optional<int> type = named(ini, "STRUCTURES", key, "structure type", fields[1],
+                                              [&](const std::string& n) { return typeNames.structureType(n); });
+        if (!genForm) {
+            health = fieldNumber(ini, "STRUCTURES", key, "health", fields[2]);
+            position = low16(fieldNumber(ini, "STRUCTURES", key, "position", fields[3]));
+        }
+        const std::optional<uint16_t> cell = onMap(ini, "STRUCTURES", key, position);
+        if (house && type && cell)
+            gAppState->getHouse(*house)->addStructure(*type, low16(health), *cell);
+    }
+}
+
+void cScenario::readChoam(cScenarioIniReader& ini) {
+    const cScenarioNames typeNames = names();
+    choam.clear();
+    for (int type = 0; type < kChoamUnitTypes; ++type) {
+        const std::string name = typeNames.unitTypeName(type);
+        const int count = ini.readInt("CHOAM", name, 0);
+        if (count != 0)
+            choam.push_back({name, count});
+    }
+    for (const std::string& key : ini.keyNames("CHOAM")) {
+        const std::optional<int> type = typeNames.unitType(key);
+        if (!type || *type >= kChoamUnitTypes) {
+            ini.warn("CHOAM", key, "matches no unit type the starport sells; not kept");
+            ini.markUsed("CHOAM", key);
+        }
+    }
+}
+
+void cScenario::readReinforcements(cScenarioIniReader& ini) {
+    const cScenarioNames typeNames = names();
+    reinforcements.clear();
+    for (const auto& [key, value] : ini.walk("REINFORCEMENTS")) {
+        const std::vector<std::string> fields = splitCommas(value);
+        if (!enoughFields(ini, "REINFORCEMENTS", key, fields, 4, "a reinforcement"))
+            continue;
+        const std::optional<int> house = named(ini, "REINFORCEMENTS", key, "house", fields[0],
+                                               [&](const std::string& n) { return typeNames.house(n); });
+        const std::optional<int> type = named(ini, "REINFORCEMENTS", key, "unit type", fields[1],
+                                              [&](const std::string& n) { return typeNames.unitType(n); });
+        int location = findLocation(fields[2]);
+        if (getLocationName(location) != fields[2])
+            ini.warn("REINFORCEMENTS", key,
+                     "location \"" + fields[2] + "\" matches no location; read as \"" + getLocationName(0) + "\"");
+        const int time = fieldNumber(ini, "REINFORCEMENTS", key, "time", fields[3]);
+        if (house && type)
+            reinforcements.push_back(
+                {*house, *type, location, low16(time), fields[3].find('+') != std::string::npos});
+    }
+}
+
+void cScenario::addTeam(const std::string& house, const std::string& action, const std::string& movement,
+                        const std::string& minUnits, const std::string& maxUnits) {
+    const cScenarioNames typeNames = names();
+    auto team = std::make_unique<cTeam>();
+    team->house = gAppState->getHouse(typeNames.house(house).value_or(cHouseType::count));
+    team->action = low16(typeNames.teamAction(action).value_or(0));
+    team->movement = low16(typeNames.movement(movement).value_or(0));
+    team->minUnits = low16(std::atoi(minUnits.c_str()));
+    team->maxUnits = low16(std::atoi(maxUnits.c_str()));
+    teams.push_back(std::move(team));
+}
+
+void cScenario::clearTeams() { teams.clear(); }
+
+void cScenario::addReinforcement(const std::string& house, const std::string& unitType, const std::string& location,
+                                 const std::string& time, bool repeat) {
+    const cScenarioNames typeNames = names();
+    reinforcements.push_back({typeNames.house(house).value_or(cHouseType::count),
+                              typeNames.unitType(unitType).value_or(0), findLocation(location),
+                              low16(std::atoi(time.c_str())), repeat});
+}
+
+void cScenario::clear() {
+    for (int house = 0; house < kHouseCount; ++house)
+        gAppState->getHouse(house)->clearObjects();
+    teams.clear();
+    choam.clear();
+    reinforcements.clear();
+}
+
+void cScenario::makeGrid() {
+    if (!grid)
+        grid = std::make_unique<cMapGrid>(gAppState->landscapeTables());
+}
+
+void cScenario::buildMap() {
+    const cLandscapeTables& tables = gAppState->landscapeTables();
+    makeGrid();
+    generator = std::make_unique<cMapGenerator>(tables);
+    seed = cMapGenerator::normalizeSeed(seed);
+    grid->build(*generator, seed, fieldList, bloomList, specialList);
+}
+
+void cScenario::edit(const std::function<void(cScenario&)>& change) {
+    change(*this);
+    mModified = true;
+}
+
+void cScenario::save(const std::string& path) {
+    const std::string text = iniText();
+    writeFileAtomically(path, text);
+    mModified = false;
+}
+
+std::string cScenario::iniText() const {
+    IniFile ini;
+    writeTo(ini);
+    return ini.text();
+}
+
+void cScenario::writeTo(IniFile& ini) const {
+    const cScenarioNames typeNames = names();
+    ini.writeString("BASIC", "LosePicture", losePicture);
+    ini.writeString("BASIC", "WinPicture", winPicture);
+    ini.writeString("BASIC", "BriefPicture", briefPicture);
+    ini.writeInt("BASIC", "TimeOut", timeOut);
+    ini.writeInt("BASIC", "MapScale", mapScale);
+    ini.writeInt("BASIC", "CursorPos", cursorPos);
+    ini.writeInt("BASIC", "TacticalPos", tacticalPos);
+    ini.writeInt("BASIC", "LoseFlags", loseFlags);
+    ini.writeInt("BASIC", "WinFlags", winFlags);
+    ini.writeString("MAP", "Field", fieldList);
+    ini.writeString("MAP", "Bloom", bloomList);
+    ini.writeString("MAP", "Special", specialList);
+    ini.writeInt("MAP", "Seed", seed);
+
+    for (int index = 0; index < kHouseCount; ++index) {
+        const cHouse* house = gAppState->getHouse(index);
+        if (house->maxUnit == 0)
+            continue;
+        const std::string section = typeNames.houseName(index);
+        ini.writeInt(section, "Quota", house->quota);
+        ini.writeInt(section, "Credits", house->credits);
+        ini.writeString(section, "Brain", house->brain);
+        ini.writeInt(section, "MaxUnit", house->maxUnit);
+    }
+
+    for (const cChoamEntry& entry : choam)
+        ini.writeInt("CHOAM", entry.unitName, entry.count);
+
+    int number = 0;
+    for (const std::unique_ptr<cTeam>& team : teams)
+        ini.writeString("TEAMS", std::to_string(++number),
+                        joinFields({typeNames.houseName(team->house->index), typeNames.teamActionName(team->action),
+                                    typeNames.movementName(team->movement), std::to_string(team->minUnits),
+                                    std::to_string(team->maxUnits)}));
+
+    int counter = 0;
+    for (int index = 0; index < kHouseCount; ++index) {
+        const cHouse* house = gAppState->getHouse(index);
+        const std::string houseName = typeNames.houseName(index);
+        for (const auto& [type, structure] : house->structures) {
+            const std::string typeName = typeNames.structureTypeName(type);
+            // "GEN0" would read back in the long form and lose the structure,
+            // so a GEN type on cell 0 is written in the long form itself.
+            if ((type == 0 || type == 1 || type == 14) && structure->position != 0)
+                ini.writeString("STRUCTURES", "GEN" + std::to_string(structure->position),
+                                joinFields({houseName, typeName}));
+            else
+                ini.writeString("STRUCTURES", idKey(counter++),
+                                joinFields({houseName, typeName, std::to_string(structure->health),
+                                            std::to_string(structure->position)}));
+        }
+        for (const auto& [type, unit] : house->units)
+            ini.writeString("UNITS", idKey(counter++),
+                            joinFields({houseName, typeNames.unitTypeName(type), std::to_string(unit->health),
+                                        std::to_string(unit->position), std::to_string(unit->bodyOrientation[2]),
+                                        typeNames.actionName(unit->action)}));
+    }
+
+    number = 0;
+    for (const cReinforcement& entry : reinforcements)
+        ini.writeString("REINFORCEMENTS", std::to_string(++number),
+                        joinFields({typeNames.houseName(entry.house), typeNames.unitTypeName(entry.unitType),
+                                    getLocationName(entry.location),
+                                    std::to_string(entry.time) + (entry.repeat ? "+" : "")}));
+}

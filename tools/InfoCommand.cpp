@@ -1,0 +1,123 @@
+#include "resources/cResources.h"
+#include "scenario/cAppState.h"
+#include "scenario/cHouse.h"
+#include "scenario/cHouseType.h"
+#include "scenario/cScenario.h"
+#include "scenario/cScenarioNames.h"
+#include "scenario/cStructure.h"
+#include "scenario/cUnit.h"
+#include "tools/CliCommand.h"
+#include "tools/ScenarioArgument.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// Keys stay in the order they are listed here.
+using json = nlohmann::ordered_json;
+
+struct InfoArguments {
+    std::string scenario;
+    bool json = false;
+};
+
+json basics(const cScenario& s) {
+    return {{"losePicture", s.losePicture}, {"winPicture", s.winPicture}, {"briefPicture", s.briefPicture},
+            {"timeOut", s.timeOut},         {"mapScale", s.mapScale},     {"cursorPos", s.cursorPos},
+            {"tacticalPos", s.tacticalPos}, {"loseFlags", s.loseFlags},   {"winFlags", s.winFlags}};
+}
+
+json mapValues(const cScenario& s) {
+    return {{"seed", s.seed}, {"field", s.fieldList}, {"bloom", s.bloomList}, {"special", s.specialList}};
+}
+
+json houses(const cScenarioNames& names, json& units, json& structures) {
+    json list = json::array();
+    for (int index = 0; index < cHouseType::count; ++index) {
+        const cHouse& house = *gAppState->getHouse(index);
+        const std::string name = names.houseName(index);
+        list.push_back({{"index", index},
+                        {"name", name},
+                        {"quota", house.quota},
+                        {"credits", house.credits},
+                        {"brain", house.brain},
+                        {"maxUnit", house.maxUnit}});
+        for (const auto& [type, structure] : house.structures)
+            structures.push_back({{"house", name},
+                                  {"type", names.structureTypeName(type)},
+                                  {"health", structure->health},
+                                  {"position", structure->position}});
+        for (const auto& [type, unit] : house.units)
+            units.push_back({{"house", name},
+                             {"type", names.unitTypeName(type)},
+                             {"health", unit->health},
+                             {"position", unit->position},
+                             {"angle", unit->bodyOrientation[2]},
+                             {"order", names.actionName(unit->action)}});
+    }
+    return list;
+}
+
+json scenarioJson(const cScenario& s) {
+    const cScenarioNames names(*gAppState->resources);
+    json units = json::array(), structures = json::array(), teams = json::array(), reinforcements = json::array(),
+         choam = json::array(), warnings = json::array();
+    json houseList = houses(names, units, structures);
+    for (const auto& team : s.teams)
+        teams.push_back({{"house", names.houseName(team->house->index)},
+                         {"action", names.teamActionName(team->action)},
+                         {"movement", names.movementName(team->movement)},
+                         {"minUnits", team->minUnits},
+                         {"maxUnits", team->maxUnits}});
+    for (const cReinforcement& r : s.reinforcements)
+        reinforcements.push_back({{"house", names.houseName(r.house)},
+                                  {"unitType", names.unitTypeName(r.unitType)},
+                                  {"location", getLocationName(r.location)},
+                                  {"time", r.time},
+                                  {"repeat", r.repeat}});
+    for (const cChoamEntry& entry : s.choam)
+        choam.push_back({{"unitType", entry.unitName}, {"count", entry.count}});
+    for (const cLoadWarning& warning : s.loadWarnings)
+        warnings.push_back({{"section", warning.section}, {"key", warning.key}, {"message", warning.message}});
+    return {{"basic", basics(s)},        {"map", mapValues(s)},
+            {"houses", houseList},       {"units", units},
+            {"structures", structures},  {"teams", teams},
+            {"reinforcements", reinforcements}, {"choam", choam},
+            {"warnings", warnings}};
+}
+
+// One line per value: "section.key: value", lists as "units[3].health: 256".
+void printFlat(const json& value, const std::string& path) {
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items())
+            printFlat(item, path.empty() ? key : path + "." + key);
+    } else if (value.is_array()) {
+        if (value.empty())
+            std::cout << path << ": (none)\n";
+        for (size_t i = 0; i < value.size(); ++i)
+            printFlat(value[i], path + "[" + std::to_string(i) + "]");
+    } else {
+        std::cout << path << ": " << (value.is_string() ? value.get<std::string>() : value.dump()) << '\n';
+    }
+}
+
+const CliCommand command([](CLI::App& app, const CliOptions& options) {
+    auto arguments = std::make_shared<InfoArguments>();
+    CLI::App* info = app.add_subcommand("info", "Print every value of a scenario and its load warnings");
+    addScenarioArgument(*info, arguments->scenario);
+    info->get_option("scenario")->required();
+    info->add_flag("--json", arguments->json, "Print one JSON object");
+    info->callback([arguments, &options] {
+        loadGameAndScenario(options, arguments->scenario);
+        const json model = scenarioJson(*gAppState->scenario);
+        if (arguments->json)
+            std::cout << model.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+        else
+            printFlat(model, "");
+    });
+});
+
+} // namespace
