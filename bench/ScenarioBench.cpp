@@ -1,3 +1,5 @@
+#include "formats/PakFile.h"
+#include "resources/cResources.h"
 #include "scenario/cAppState.h"
 #include "scenario/cScenario.h"
 
@@ -63,5 +65,43 @@ void BM_LoadScenarioFromMemory(benchmark::State& state) {
         state.SkipWithError(gAppState->scenario->loadWarnings.front().text().c_str());
 }
 BENCHMARK(BM_LoadScenarioFromMemory)->Unit(benchmark::kMicrosecond);
+
+// The game's own scenarios, each loaded from memory in turn, when
+// HALVEX_GAME_DATA names the game's folder.
+void BM_LoadGameScenarios(benchmark::State& state) {
+    const std::optional<std::string> folder = fixtures::GameState::realGameData();
+    if (!folder) {
+        state.SkipWithError("HALVEX_GAME_DATA is not set");
+        return;
+    }
+    fixtures::GameState game(*folder);
+    std::vector<std::vector<uint8_t>> scenarios;
+    for (const PakEntry& entry : gAppState->resources->getPak("scenario.pak")->entries())
+        if (entry.name.rfind("scen", 0) == 0)
+            scenarios.push_back(cScenario::readSource(entry.name, false));
+    size_t next = 0;
+    for (auto _ : state) {
+        gAppState->scenario = std::make_unique<cScenario>();
+        gAppState->scenario->loadFromMemory(scenarios[next++ % scenarios.size()]);
+        benchmark::DoNotOptimize(gAppState->scenario->grid.get());
+    }
+}
+BENCHMARK(BM_LoadGameScenarios)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildGameMap(benchmark::State& state) {
+    const std::optional<std::string> folder = fixtures::GameState::realGameData();
+    if (!folder) {
+        state.SkipWithError("HALVEX_GAME_DATA is not set");
+        return;
+    }
+    fixtures::GameState game(*folder);
+    gAppState->loadScenario("SCENA005.INI", 1);
+    gAppState->scenario->fieldList = "900,1300,2000,3000";
+    for (auto _ : state) {
+        gAppState->scenario->buildMap();
+        benchmark::DoNotOptimize(gAppState->scenario->grid.get());
+    }
+}
+BENCHMARK(BM_BuildGameMap)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "scenario/cUnitType.h"
 #include "scenario/writeFileAtomically.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -33,6 +34,7 @@ const char* const kLocationNames[] = {"North", "East", "South", "West", "Air", "
 constexpr int kLocationCount = 8;
 constexpr int kHouseCount = 6;
 constexpr int kChoamUnitTypes = 18;
+const char* const kPastTheMap = "the structure reaches past the edge of the map; only its cells on the map are taken";
 // What the game gives a house whose section names no unit limit.
 constexpr int kDefaultMaxUnit = 39;
 
@@ -174,6 +176,17 @@ cScenario::~cScenario() {
 
 void cScenario::warn(const std::string& section, const std::string& key, const std::string& message) {
     loadWarnings.push_back({section, key, message});
+}
+
+bool cScenario::reachesPastTheMap(uint16_t type, uint16_t position) {
+    const cStructureType* structureType = gAppState->structureType(type);
+    if (!structureType || structureType->layout >= cGameExe::layoutCount)
+        return false;
+    const uint16_t cells = std::min<uint16_t>(gAppState->layoutTileCount(structureType->layout), cGameExe::layoutCells);
+    for (uint16_t k = 0; k < cells; ++k)
+        if (uint32_t(position) + gAppState->layoutTile(structureType->layout, k) >= cellCount)
+            return true;
+    return false;
 }
 
 std::vector<uint8_t> cScenario::readSource(const std::string& name, bool fromDisk) {
@@ -332,8 +345,11 @@ void cScenario::readStructures(cScenarioIniReader& ini) {
             position = low16(fieldNumber(ini, "STRUCTURES", key, "position", fields[3]));
         }
         const std::optional<uint16_t> cell = onMap(ini, "STRUCTURES", key, position);
-        if (house && type && cell)
-            gAppState->getHouse(*house)->addStructure(*type, low16(health), *cell);
+        if (!house || !type || !cell)
+            continue;
+        if (reachesPastTheMap(low16(*type), *cell))
+            ini.warn("STRUCTURES", key, kPastTheMap);
+        gAppState->getHouse(*house)->addStructure(*type, low16(health), *cell);
     }
 }
 

@@ -95,6 +95,8 @@ public:
 
 protected:
     void warn(const std::string& section, const std::string& key, const std::string& message);
+    // Whether a structure of the type at the position would cover cells past the last row.
+    static bool reachesPastTheMap(uint16_t type, uint16_t position);
 
 private:
     void readBasics(cScenarioIniReader& ini);

@@ -272,6 +272,8 @@ void cScenarioAmiga::readStructure(formats::ByteReader& in, uint8_t code) {
     else if (position >= cellCount)
         warnRecord("structure position " + std::to_string(position) + " is off the map; not loaded");
     else {
+        if (reachesPastTheMap(type, position))
+            warnRecord("the structure reaches past the edge of the map; only its cells on the map are taken");
         makeGrid();
         gAppState->getHouse(house)->addStructure(type, health, position);
         mObjectsAfterMap = true;

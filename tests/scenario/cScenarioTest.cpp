@@ -178,6 +178,13 @@ TEST_F(cScenarioTest, GenKeys) {
     EXPECT_TRUE(warned("[STRUCTURES] GEN4096: position 4096 is off the map"));
 }
 
+TEST_F(cScenarioTest, StructureReachingPastTheMapKeepsItsCellsOnTheMap) {
+    load("[STRUCTURES]\r\nID000=Harkonnen,Keep,256,4030\r\n");
+    EXPECT_TRUE(warned("[STRUCTURES] ID000: the structure reaches past the edge of the map"));
+    ASSERT_EQ(house(0).structures.size(), 1u);
+    EXPECT_EQ(scenario->grid->at(4095)->occupant, house(0).structures.begin()->second.get());
+}
+
 TEST_F(cScenarioTest, GenTypeOnCellZeroSurvivesSaving) {
     load("[STRUCTURES]\r\nID000=Harkonnen,Slab,256,0\r\n");
     load(scenario->iniText());
