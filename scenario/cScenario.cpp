@@ -92,18 +92,6 @@ cResources& resources() { return *gAppState->resources; }
 
 cScenarioNames names() { return cScenarioNames(resources()); }
 
-// The number at the start of a field (the C library's atoi), with a warning
-// when the field holds no number at all.
-int fieldNumber(cScenarioIniReader& ini, const std::string& section, const std::string& key,
-                const std::string& what, const std::string& field) {
-    const char* text = field.c_str();
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text)
-        ini.warn(section, key, what + " \"" + field + "\" is not a number; read as 0");
-    return static_cast<int>(value);
-}
-
 std::string whyUnreadable(const std::string& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -114,39 +102,77 @@ std::string whyUnreadable(const std::string& path) {
     return "the file cannot be read";
 }
 
-// Checks a list value's field count; too few fields leave the entry out.
-bool enoughFields(cScenarioIniReader& ini, const std::string& section, const std::string& key,
-                  const std::vector<std::string>& fields, size_t needed, const std::string& what) {
-    if (fields.size() < needed) {
-        ini.warn(section, key,
-                 "has " + std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") + ", " +
-                     what + " needs " + std::to_string(needed) + "; not loaded");
-        return false;
-    }
-    if (fields.size() > needed)
-        ini.warn(section, key,
-                 "has " + std::to_string(fields.size()) + " fields, " + what + " needs " + std::to_string(needed) +
-                     "; the fields after field " + std::to_string(needed) + " are ignored");
-    return true;
-}
+// One value of a list section being read: its fields, checked and looked up,
+// with a load warning for whatever cannot be taken in as written.
+class ListValue {
+public:
+    using Lookup = std::optional<int> (cScenarioNames::*)(const std::string&) const;
 
-template <typename Lookup>
-std::optional<int> named(cScenarioIniReader& ini, const std::string& section, const std::string& key,
-                         const std::string& what, const std::string& name, Lookup lookup) {
-    std::optional<int> index = lookup(name);
-    if (!index)
-        ini.warn(section, key, what + " \"" + name + "\" matches no " + what + "; not loaded");
-    return index;
-}
+    ListValue(cScenarioIniReader& ini, const cScenarioNames& names, const std::string& section, const std::string& key,
+              const std::string& value)
+        : mIni(ini), mNames(names), mSection(section), mKey(key), mFields(splitCommas(value)) {}
 
-std::optional<uint16_t> onMap(cScenarioIniReader& ini, const std::string& section, const std::string& key,
-                              int position) {
-    const uint16_t cell = low16(position);
-    if (cell >= cScenario::cellCount) {
-        ini.warn(section, key, "position " + std::to_string(cell) + " is off the map; not loaded");
-        return std::nullopt;
+    const std::string& key() const { return mKey; }
+    const std::string& field(size_t i) const { return mFields[i]; }
+    void warn(const std::string& message) { mIni.warn(mSection, mKey, message); }
+
+    // Too few fields leave the entry out; fields past those needed are ignored.
+    bool hasFields(size_t needed, const std::string& what) {
+        const std::string count = std::to_string(mFields.size()) + (mFields.size() == 1 ? " field" : " fields");
+        if (mFields.size() < needed) {
+            warn("has " + count + ", " + what + " needs " + std::to_string(needed) + "; not loaded");
+            return false;
+        }
+        if (mFields.size() > needed)
+            warn("has " + count + ", " + what + " needs " + std::to_string(needed) + "; the fields after field " +
+                 std::to_string(needed) + " are ignored");
+        return true;
     }
-    return cell;
+
+    // The index of the name in field i; a name that matches nothing leaves the entry out.
+    std::optional<int> named(size_t i, const std::string& what, Lookup lookup) {
+        std::optional<int> index = (mNames.*lookup)(mFields[i]);
+        if (!index)
+            warn(what + " \"" + mFields[i] + "\" matches no " + what + "; not loaded");
+        return index;
+    }
+
+    // The number at the start of field i (the C library's atoi), 0 with a
+    // warning when the field holds no number at all.
+    int number(size_t i, const std::string& what) {
+        const char* text = mFields[i].c_str();
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (end == text)
+            warn(what + " \"" + mFields[i] + "\" is not a number; read as 0");
+        return static_cast<int>(value);
+    }
+
+    std::optional<uint16_t> onMap(int position) {
+        const uint16_t cell = low16(position);
+        if (cell >= cScenario::cellCount) {
+            warn("position " + std::to_string(cell) + " is off the map; not loaded");
+            return std::nullopt;
+        }
+        return cell;
+    }
+
+private:
+    cScenarioIniReader& mIni;
+    const cScenarioNames& mNames;
+    const std::string& mSection;
+    const std::string& mKey;
+    std::vector<std::string> mFields;
+};
+
+// Runs `read` on every value of the section walk.
+template <typename Read>
+void forEachValue(cScenarioIniReader& ini, const std::string& section, Read read) {
+    const cScenarioNames typeNames = names();
+    for (const auto& [key, value] : ini.walk(section)) {
+        ListValue entry(ini, typeNames, section, key, value);
+        read(entry);
+    }
 }
 
 } // namespace
@@ -277,80 +303,68 @@ void cScenario::readHouses(cScenarioIniReader& ini) {
 
 void cScenario::readTeams(cScenarioIniReader& ini) {
     const cScenarioNames typeNames = names();
-    for (const auto& [key, value] : ini.walk("TEAMS")) {
-        const std::vector<std::string> fields = splitCommas(value);
-        if (!enoughFields(ini, "TEAMS", key, fields, 5, "a team"))
-            continue;
-        const std::optional<int> house =
-            named(ini, "TEAMS", key, "house", fields[0], [&](const std::string& n) { return typeNames.house(n); });
+    forEachValue(ini, "TEAMS", [&](ListValue& entry) {
+        if (!entry.hasFields(5, "a team"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cScenarioNames::house);
         if (!house)
-            continue;
-        std::optional<int> action = typeNames.teamAction(fields[1]);
+            return;
+        const std::optional<int> action = typeNames.teamAction(entry.field(1));
         if (!action)
-            ini.warn("TEAMS", key, "team action \"" + fields[1] + "\" matches no team action; read as \"" +
-                                       typeNames.teamActionName(0) + "\"");
-        std::optional<int> movement = typeNames.movement(fields[2]);
+            entry.warn("team action \"" + entry.field(1) + "\" matches no team action; read as \"" +
+                       typeNames.teamActionName(0) + "\"");
+        const std::optional<int> movement = typeNames.movement(entry.field(2));
         if (!movement)
-            ini.warn("TEAMS", key, "movement \"" + fields[2] + "\" matches no movement type; read as \"" +
-                                       typeNames.movementName(0) + "\"");
+            entry.warn("movement \"" + entry.field(2) + "\" matches no movement type; read as \"" +
+                       typeNames.movementName(0) + "\"");
         auto team = std::make_unique<cTeam>();
         team->house = gAppState->getHouse(*house);
         team->action = low16(action.value_or(0));
         team->movement = low16(movement.value_or(0));
-        team->minUnits = low16(fieldNumber(ini, "TEAMS", key, "minimum", fields[3]));
-        team->maxUnits = low16(fieldNumber(ini, "TEAMS", key, "maximum", fields[4]));
+        team->minUnits = low16(entry.number(3, "minimum"));
+        team->maxUnits = low16(entry.number(4, "maximum"));
         teams.push_back(std::move(team));
-    }
+    });
 }
 
 void cScenario::readUnits(cScenarioIniReader& ini) {
-    const cScenarioNames typeNames = names();
-    for (const auto& [key, value] : ini.walk("UNITS")) {
-        const std::vector<std::string> fields = splitCommas(value);
-        if (!enoughFields(ini, "UNITS", key, fields, 6, "a unit"))
-            continue;
-        const std::optional<int> house =
-            named(ini, "UNITS", key, "house", fields[0], [&](const std::string& n) { return typeNames.house(n); });
-        const std::optional<int> type = named(ini, "UNITS", key, "unit type", fields[1],
-                                              [&](const std::string& n) { return typeNames.unitType(n); });
-        const int health = fieldNumber(ini, "UNITS", key, "health", fields[2]);
-        const std::optional<uint16_t> position =
-            onMap(ini, "UNITS", key, fieldNumber(ini, "UNITS", key, "position", fields[3]));
-        const int angle = fieldNumber(ini, "UNITS", key, "angle", fields[4]);
-        const std::optional<int> action =
-            named(ini, "UNITS", key, "order", fields[5], [&](const std::string& n) { return typeNames.action(n); });
+    forEachValue(ini, "UNITS", [](ListValue& entry) {
+        if (!entry.hasFields(6, "a unit"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cScenarioNames::house);
+        const std::optional<int> type = entry.named(1, "unit type", &cScenarioNames::unitType);
+        const int health = entry.number(2, "health");
+        const std::optional<uint16_t> position = entry.onMap(entry.number(3, "position"));
+        const int angle = entry.number(4, "angle");
+        const std::optional<int> action = entry.named(5, "order", &cScenarioNames::action);
         if (house && type && position && action)
-            gAppState->getHouse(*house)->addUnit(*type, low16(health), *position, static_cast<uint8_t>(angle),
+            gAppState->getHouse(*house)->addUnit(low16(*type), low16(health), *position, static_cast<uint8_t>(angle),
                                                  static_cast<uint8_t>(*action));
-    }
+    });
 }
 
 void cScenario::readStructures(cScenarioIniReader& ini) {
-    const cScenarioNames typeNames = names();
-    for (const auto& [key, value] : ini.walk("STRUCTURES")) {
-        const std::vector<std::string> fields = splitCommas(value);
+    forEachValue(ini, "STRUCTURES", [](ListValue& entry) {
         uint16_t position = 0;
         int health = 256;
-        if (key.compare(0, 3, "GEN") == 0)
-            position = low16(std::atoi(key.c_str() + 3));
+        if (entry.key().compare(0, 3, "GEN") == 0)
+            position = low16(std::atoi(entry.key().c_str() + 3));
         const bool genForm = position != 0;
-        if (!enoughFields(ini, "STRUCTURES", key, fields, genForm ? 2 : 4, "a structure"))
-            continue;
-        const std::optional<int> house = named(ini, "STRUCTURES", key, "house", fields[0],
-                                               [&](const std::string& n) { return typeNames.house(n); });
-        const std::optional<int> type = named(ini, "STRUCTURES", key, "structure type", fields[1],
-                                              [&](const std::string& n) { return typeNames.structureType(n); });
+        if (!entry.hasFields(genForm ? 2 : 4, "a structure"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cScenarioNames::house);
+        const std::optional<int> type = entry.named(1, "structure type", &cScenarioNames::structureType);
         if (!genForm) {
-            health = fieldNumber(ini, "STRUCTURES", key, "health", fields[2]);
-            position = low16(fieldNumber(ini, "STRUCTURES", key, "position", fields[3]));
+            health = entry.number(2, "health");
+            position = low16(entry.number(3, "position"));
         }
-        const std::optional<uint16_t> cell = onMap(ini, "STRUCTURES", key, position);
+        const std::optional<uint16_t> cell = entry.onMap(position);
         if (!house || !type || !cell)
-            continue;
+            return;
         if (reachesPastTheMap(low16(*type), *cell))
-            ini.warn("STRUCTURES", key, kPastTheMap);
-        gAppState->getHouse(*house)->addStructure(*type, low16(health), *cell);
-    }
+            entry.warn(kPastTheMap);
+        gAppState->getHouse(*house)->addStructure(low16(*type), low16(health), *cell);
+    });
 }
 
 void cScenario::readChoam(cScenarioIniReader& ini) {
@@ -372,25 +386,21 @@ void cScenario::readChoam(cScenarioIniReader& ini) {
 }
 
 void cScenario::readReinforcements(cScenarioIniReader& ini) {
-    const cScenarioNames typeNames = names();
     reinforcements.clear();
-    for (const auto& [key, value] : ini.walk("REINFORCEMENTS")) {
-        const std::vector<std::string> fields = splitCommas(value);
-        if (!enoughFields(ini, "REINFORCEMENTS", key, fields, 4, "a reinforcement"))
-            continue;
-        const std::optional<int> house = named(ini, "REINFORCEMENTS", key, "house", fields[0],
-                                               [&](const std::string& n) { return typeNames.house(n); });
-        const std::optional<int> type = named(ini, "REINFORCEMENTS", key, "unit type", fields[1],
-                                              [&](const std::string& n) { return typeNames.unitType(n); });
-        int location = findLocation(fields[2]);
-        if (getLocationName(location) != fields[2])
-            ini.warn("REINFORCEMENTS", key,
-                     "location \"" + fields[2] + "\" matches no location; read as \"" + getLocationName(0) + "\"");
-        const int time = fieldNumber(ini, "REINFORCEMENTS", key, "time", fields[3]);
+    forEachValue(ini, "REINFORCEMENTS", [&](ListValue& entry) {
+        if (!entry.hasFields(4, "a reinforcement"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cScenarioNames::house);
+        const std::optional<int> type = entry.named(1, "unit type", &cScenarioNames::unitType);
+        const int location = findLocation(entry.field(2));
+        if (getLocationName(location) != entry.field(2))
+            entry.warn("location \"" + entry.field(2) + "\" matches no location; read as \"" + getLocationName(0) +
+                       "\"");
+        const int time = entry.number(3, "time");
         if (house && type)
             reinforcements.push_back(
-                {*house, *type, location, low16(time), fields[3].find('+') != std::string::npos});
-    }
+                {*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos});
+    });
 }
 
 void cScenario::addTeam(const std::string& house, const std::string& action, const std::string& movement,
