@@ -297,6 +297,8 @@ void cScenario::readHouses(cScenarioIniReader& ini) {
                          "; MaxUnit read as the game's default " + std::to_string(kDefaultMaxUnit));
         } else {
             house->maxUnit = 0;
+            if (!ini.keyNames(section).empty())
+                ini.warn(section, "", "no \"MaxUnit\" and no \"Brain\": MaxUnit is 0, so the house is not written on saving");
         }
     }
 }

@@ -250,6 +250,7 @@ TEST_F(cScenarioTest, LetterCaseFallbackAndMissingMaxUnit) {
     EXPECT_EQ(house(0).maxUnit, 39) << "the game's default for a house section without MaxUnit";
     EXPECT_TRUE(warned("[Harkonnen] MaxUnits: key \"MaxUnits\" is not \"MaxUnit\"; MaxUnit read as the game's default 39"));
     EXPECT_EQ(house(2).maxUnit, 0) << "no Brain: the house stays unwritten";
+    EXPECT_TRUE(warned("[Ordos]: no \"MaxUnit\" and no \"Brain\""));
     EXPECT_EQ(scenario->seed, 12);
     const std::string saved = scenario->iniText();
     EXPECT_NE(saved.find("[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnit=39\r\n"), std::string::npos);
