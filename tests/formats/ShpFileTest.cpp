@@ -115,9 +115,8 @@ TEST(ShpFile, RefusesFramesItCannotDecode) {
     EXPECT_THROW(shp->decodeFrame(4, pixels, w, h), formats::Exception);
 
     Bytes headerOutside = GameFileBuilder::shp(framesOfEveryType());
-    put32(headerOutside, 2, 60000);
-    put32(headerOutside, 6, 60000);
-    auto outside = load(Bytes(headerOutside.begin(), headerOutside.begin() + 60005));
+    put32(headerOutside, 2, 60000); // the first frame's start is not checked against the file
+    auto outside = load(headerOutside);
     EXPECT_THROW(outside->decodeFrame(0, pixels, w, h), formats::Exception);
 }
 
