@@ -1,0 +1,448 @@
+#include "app/cFrameHalvex.h"
+
+#include "formats/Exception.h"
+#include "render/cMinimap.h"
+#include "render/cScreenPlayfield.h"
+#include "render/cSurface.h"
+#include "resources/cResources.h"
+#include "scenario/cAppState.h"
+#include "scenario/cHouse.h"
+#include "scenario/cScenario.h"
+#include "scenario/cStructure.h"
+#include "scenario/cStructureType.h"
+#include "scenario/cUnit.h"
+#include "scenario/cUnitType.h"
+#include "ui/cDialogBasics.h"
+#include "ui/cDialogChoam.h"
+#include "ui/cDialogHouses.h"
+#include "ui/cDialogNewScenario.h"
+#include "ui/cDialogReinforcements.h"
+#include "ui/cDialogTeams.h"
+#include "ui/cPanelMinimap.h"
+#include "ui/cPanelSurface.h"
+#include "ui/cUserPrompts.h"
+#include "ui/halvexIcon.h"
+#include "ui/surfaceToBitmap.h"
+#include "ui/textConversion.h"
+
+#include <wx/filedlg.h>
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/toolbar.h>
+
+#include <cctype>
+
+namespace {
+
+constexpr const char* kVersion = "1.0";
+constexpr int kStructureTools = 19;
+constexpr int kUnitTools = 18;
+constexpr int kLastUnitTool = 25;
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
+    EVT_MENU_RANGE(cFrameHalvex::ID_TOOLBAR_UNITS, cFrameHalvex::ID_UNIT_TOOL_LAST, cFrameHalvex::onPickUnit)
+    EVT_MENU_RANGE(cFrameHalvex::ID_TOOLBAR_STRUCTURES, cFrameHalvex::ID_STRUCTURE_TOOL_LAST, cFrameHalvex::onPickStructure)
+    EVT_MENU_RANGE(cFrameHalvex::ID_PAK_FIRST, cFrameHalvex::ID_PAK_LAST, cFrameHalvex::onLoadFromPak)
+    EVT_MOVE(cFrameHalvex::onMove)
+    EVT_CLOSE(cFrameHalvex::onClose)
+    EVT_SIZE(cFrameHalvex::onSize)
+    EVT_MENU(cFrameHalvex::ID_NEW_SCENARIO, cFrameHalvex::onNewScenario)
+    EVT_MENU(cFrameHalvex::ID_FROM_INI, cFrameHalvex::onLoadFromIni)
+    EVT_MENU(cFrameHalvex::ID_FROM_AMIGA, cFrameHalvex::onLoadFromAmiga)
+    EVT_MENU(cFrameHalvex::ID_SAVE, cFrameHalvex::onSave)
+    EVT_MENU(cFrameHalvex::ID_LOAD_PAK, cFrameHalvex::onLoadPak)
+    EVT_MENU(cFrameHalvex::ID_QUIT, cFrameHalvex::onQuit)
+    EVT_MENU_RANGE(cFrameHalvex::ID_HOUSE_FIRST, cFrameHalvex::ID_HOUSE_LAST, cFrameHalvex::onHouse)
+    EVT_MENU(cFrameHalvex::ID_BASICS, cFrameHalvex::onBasics)
+    EVT_MENU(cFrameHalvex::ID_CHOAM, cFrameHalvex::onChoam)
+    EVT_MENU(cFrameHalvex::ID_HOUSES, cFrameHalvex::onHouses)
+    EVT_MENU(cFrameHalvex::ID_REINFORCEMENTS, cFrameHalvex::onReinforcements)
+    EVT_MENU(cFrameHalvex::ID_TEAMS, cFrameHalvex::onTeams)
+    EVT_MENU(cFrameHalvex::ID_MINIMAP_LOCK, cFrameHalvex::onMinimapLock)
+    EVT_MENU(cFrameHalvex::ID_ABOUT, cFrameHalvex::onAbout)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+cFrameHalvex::cFrameHalvex(const wxString& title)
+    : wxFrame(nullptr, 1, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame")
+{
+    toolbarStructures = new wxToolBar(this, ID_TOOLBAR_STRUCTURES, wxPoint(0, 0), wxSize(740, 28),
+                                      wxTB_HORIZONTAL | wxNO_BORDER, "toolbar");
+    dialogSave = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_SAVE, wxDefaultPosition,
+                                  wxDefaultSize, "filedlg");
+    buildMenus();
+    dialogOpen = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_OPEN, wxDefaultPosition,
+                                  wxDefaultSize, "filedlg");
+    toolbarStructures->Realize();
+    SetToolBar(toolbarStructures);
+    SetTitle("Halvex");
+    SetIcon(wxIcon(halvexIcon));
+    SetSize(756, 550);
+    menuBar->Enable(ID_MINIMAP_LOCK, true);
+    menuBar->Check(ID_MINIMAP_LOCK, true);
+    SetBackgroundColour(wxColour(0, 0, 0, 255));
+
+    panelSurface = new cPanelSurface(this);
+    panelMinimap = new cPanelMinimap(this, "Map Overview");
+    gAppState->panelSurface = panelSurface;
+    panelSurface->Move(12, 10);
+    panelSurface->SetSize(GetSize().x - 40, GetSize().y - 126);
+    SetMinSize(wxSize(756, 550));
+    // As wide as the frame, not wider: GTK's tools are wider than the
+    // toolkit the layout was drawn for, and a toolbar that runs past the
+    // frame would hide its overflow button with the last tools.
+    toolbarUnits = new wxToolBar(this, ID_TOOLBAR_UNITS, wxPoint(0, 460), wxSize(GetClientSize().x, 28),
+                                 wxTB_BOTTOM | wxTB_HORIZONTAL | wxNO_BORDER, "toolbar");
+    toolbarUnits->Realize();
+    panelMinimap->Show();
+
+    minimapLock = true;
+    pakScenarioCount = 1;
+    SetTitle(shownText(std::string("Halvex (") + kVersion + " - " + __DATE__ + " " + __TIME__ + ")"));
+
+    fillToolbars();
+    fillPakMenu();
+}
+
+cFrameHalvex::~cFrameHalvex()
+{
+    // The panels go with the frame's children; the state must not keep
+    // pointing at them once they are gone.
+    if (gAppState) {
+        gAppState->panelSurface = nullptr;
+        if (gAppState->frame == this)
+            gAppState->frame = nullptr;
+    }
+}
+
+void cFrameHalvex::buildMenus()
+{
+    menuBar = new wxMenuBar();
+
+    auto* file = new wxMenu();
+    file->Append(ID_NEW_SCENARIO, "&New Scenario");
+    file->AppendSeparator();
+    auto* load = new wxMenu();
+    load->Append(ID_FROM_INI, "From Ini");
+    load->Append(ID_FROM_AMIGA, "From Amiga");
+    load->AppendSeparator();
+    auto* fromPak = new wxMenu();
+    fromPak->Append(ID_PAK_FIRST, "SCEN");
+    load->AppendSubMenu(fromPak, "From Pak")->SetId(ID_FROM_PAK);
+    file->AppendSubMenu(load, "&Load Scenario")->SetId(ID_LOAD_SCENARIO);
+    file->Append(ID_SAVE, "&Save Scenario");
+    file->AppendSeparator();
+    file->Append(ID_LOAD_PAK, "Load Scenario &PAK");
+    file->Append(ID_QUIT, "Quit");
+    menuBar->Append(file, "&File");
+
+    auto* houses = new wxMenu();
+    const char* houseLabels[] = {"Harkonnen", "Atreides", "Ordos", "Fremen", "Sardauka", "Mercenaries"};
+    for (int i = 0; i < 6; ++i)
+        houses->AppendRadioItem(ID_HOUSE_FIRST + i, houseLabels[i]);
+    houses->Check(ID_HOUSE_FIRST, true);
+    menuBar->Append(houses, "&House");
+
+    auto* scenario = new wxMenu();
+    scenario->Append(ID_BASICS, "Basics");
+    scenario->Append(ID_CHOAM, "Choam");
+    scenario->Append(ID_HOUSES, "Houses");
+    scenario->Append(ID_REINFORCEMENTS, "Reinforcements");
+    scenario->Append(ID_TEAMS, "Teams");
+    menuBar->Append(scenario, "&Scenario");
+
+    auto* options = new wxMenu();
+    options->AppendCheckItem(ID_MINIMAP_LOCK, "Minimap Lock");
+    options->Check(ID_MINIMAP_LOCK, true);
+    menuBar->Append(options, "&Options");
+
+    auto* help = new wxMenu();
+    help->Append(ID_ABOUT, "&About");
+    menuBar->Append(help, "Help");
+
+    SetMenuBar(menuBar);
+}
+
+void cFrameHalvex::fillToolbars()
+{
+    cResources& resources = *gAppState->resources;
+    cSurface picture(32, 24);
+    auto addTool = [&](wxToolBar* toolbar, int id, uint16_t iconShape, const std::string& name) {
+        picture.fill(0);
+        blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
+        toolbar->AddTool(id, "", surfaceToBitmap(picture.surface), wxNullBitmap, wxITEM_NORMAL, shownText(name), "");
+    };
+    for (int i = 0; i < kStructureTools; ++i) {
+        const cStructureType* type = resources.getStructureType(i);
+        if (type)
+            addTool(toolbarStructures, ID_TOOLBAR_STRUCTURES + i, type->iconShape, type->name);
+    }
+    toolbarStructures->Realize();
+    for (int i = 0; i <= kLastUnitTool; ++i) {
+        if (i >= kUnitTools && i != kLastUnitTool)
+            continue;
+        const cUnitType* type = resources.getUnitType(i);
+        if (type)
+            addTool(toolbarUnits, ID_TOOLBAR_UNITS + i, type->iconShape, type->name);
+    }
+    toolbarUnits->Realize();
+}
+
+void cFrameHalvex::fillPakMenu()
+{
+    wxMenu* fromPak = menuBar->FindItem(ID_FROM_PAK)->GetSubMenu();
+    for (int id = ID_PAK_FIRST; id < ID_PAK_FIRST + pakScenarioCount; ++id)
+        if (fromPak->FindItem(id))
+            fromPak->Destroy(id);
+    pakScenarioCount = 0;
+    const PakFile* archive = gAppState->resources->getPak("scenario.pak");
+    if (!archive)
+        return;
+    for (const PakEntry& entry : archive->entries()) {
+        std::string lowered = entry.name;
+        for (char& c : lowered)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lowered.find("scen") == std::string::npos)
+            continue;
+        fromPak->Append(ID_PAK_FIRST + pakScenarioCount, shownText(lowered));
+        ++pakScenarioCount;
+    }
+}
+
+void cFrameHalvex::viewUpdate()
+{
+    if (panelSurface)
+        panelSurface->viewUpdate(0, 0, 0);
+}
+
+bool cFrameHalvex::confirmDiscardChanges()
+{
+    if (!gAppState->scenario || !gAppState->scenario->modified())
+        return true;
+    const int answer = cUserPrompts::messageBox(
+        "The scenario has unsaved changes.\n\nSave them first?", "Halvex",
+        wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+    if (answer == wxCANCEL)
+        return false;
+    if (answer == wxNO)
+        return true;
+    return saveAs();
+}
+
+bool cFrameHalvex::loadScenario(const std::string& name, int kind)
+{
+    try {
+        gAppState->loadScenario(name, kind);
+    } catch (const formats::Exception& failure) {
+        cUserPrompts::messageBox(shownText("Could not load \"" + name + "\":\n\n" + failure.what()),
+                                 "Halvex - Load Scenario", wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    viewUpdate();
+    showLoadWarnings(name);
+    return true;
+}
+
+void cFrameHalvex::showLoadWarnings(const std::string& name)
+{
+    const std::vector<cLoadWarning>& warnings = gAppState->scenario->loadWarnings;
+    if (warnings.empty())
+        return;
+    std::string text = "\"" + name + "\" was loaded, but not all of it as the file has it:\n";
+    for (const cLoadWarning& warning : warnings)
+        text += "\n" + warning.text();
+    cUserPrompts::messageBox(shownText(text), "Halvex - Load Scenario", wxOK | wxICON_WARNING, this);
+}
+
+bool cFrameHalvex::saveScenario(const std::string& path)
+{
+    try {
+        gAppState->scenario->save(path);
+    } catch (const formats::Exception& failure) {
+        cUserPrompts::messageBox(shownText("Could not save \"" + path + "\":\n\n" + failure.what()),
+                                 "Halvex - Save Scenario", wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    gAppState->scenario->setModified(false);
+    return true;
+}
+
+bool cFrameHalvex::saveAs()
+{
+    dialogSave->SetMessage("Save Scenario");
+    const wxString path = cUserPrompts::chooseFile(*dialogSave);
+    if (path.empty())
+        return false;
+    if (wxFileExists(path)) {
+        const int answer = cUserPrompts::messageBox("\"" + path + "\" already exists.\n\nReplace it?",
+                                                    "Halvex - Save Scenario", wxYES_NO | wxICON_QUESTION, this);
+        if (answer != wxYES)
+            return false;
+    }
+    return saveScenario(narrowText(path));
+}
+
+void cFrameHalvex::onPickUnit(wxCommandEvent& event)
+{
+    cHouse* owner = gAppState->getHouse(house);
+    gAppState->placeObject = owner->makeUnit(static_cast<uint16_t>(event.GetId() - ID_TOOLBAR_UNITS), 256,
+                                             cObject::offMap, 0, 0);
+}
+
+void cFrameHalvex::onPickStructure(wxCommandEvent& event)
+{
+    cHouse* owner = gAppState->getHouse(house);
+    gAppState->placeObject =
+        owner->makeStructure(static_cast<uint16_t>(event.GetId() - ID_TOOLBAR_STRUCTURES), 256, cObject::offMap);
+}
+
+void cFrameHalvex::onLoadFromPak(wxCommandEvent& event)
+{
+    wxMenuItem* item = menuBar->FindItem(event.GetId());
+    if (!item || !confirmDiscardChanges())
+        return;
+    loadScenario(narrowText(item->GetItemLabelText()), 1);
+}
+
+void cFrameHalvex::onLoadFromIni(wxCommandEvent&)
+{
+    if (!confirmDiscardChanges())
+        return;
+    dialogOpen->SetMessage("Load Scenario");
+    const wxString path = cUserPrompts::chooseFile(*dialogOpen);
+    if (!path.empty())
+        loadScenario(narrowText(path), 0);
+}
+
+void cFrameHalvex::onLoadFromAmiga(wxCommandEvent&)
+{
+    if (!confirmDiscardChanges())
+        return;
+    dialogOpen->SetMessage("Load Amiga Scenario");
+    const wxString path = cUserPrompts::chooseFile(*dialogOpen);
+    if (!path.empty())
+        loadScenario(narrowText(path), 2);
+}
+
+void cFrameHalvex::onLoadPak(wxCommandEvent&)
+{
+    dialogOpen->SetMessage("Load Scenario PAK");
+    dialogOpen->SetWildcard("*.PAK");
+    const wxString path = cUserPrompts::chooseFile(*dialogOpen);
+    dialogOpen->SetWildcard("SCEN*.INI");
+    if (path.empty())
+        return;
+    // A file that is no archive leaves the mounted one in place, so the list
+    // of scenarios the user had stays usable.
+    if (!gAppState->resources->mountPak(narrowText(path), false, "scenario.pak"))
+        cUserPrompts::messageBox("\"" + path + "\" cannot be read as a PAK archive; the scenario list is unchanged.",
+                                 "Halvex - Load Scenario PAK", wxOK | wxICON_ERROR, this);
+    fillPakMenu();
+}
+
+void cFrameHalvex::onSave(wxCommandEvent&)
+{
+    saveAs();
+}
+
+void cFrameHalvex::onNewScenario(wxCommandEvent&)
+{
+    (new cDialogNewScenario(this, "Halvex - New Scenario"))->Show();
+}
+
+void cFrameHalvex::onQuit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void cFrameHalvex::onHouse(wxCommandEvent& event)
+{
+    house = event.GetId() - ID_HOUSE_FIRST;
+    menuBar->Check(event.GetId(), true);
+}
+
+void cFrameHalvex::onBasics(wxCommandEvent&)
+{
+    {
+        cDialogBasics dialog(this, "Halvex - Map Basics");
+        cUserPrompts::showModal(dialog);
+    }
+    viewUpdate();
+}
+
+void cFrameHalvex::onChoam(wxCommandEvent&)
+{
+    cDialogChoam dialog(this, "Halvex - Choam");
+    cUserPrompts::showModal(dialog);
+}
+
+void cFrameHalvex::onHouses(wxCommandEvent&)
+{
+    cDialogHouses dialog(this, "Halvex - House Editor");
+    cUserPrompts::showModal(dialog);
+}
+
+void cFrameHalvex::onReinforcements(wxCommandEvent&)
+{
+    cDialogReinforcements dialog(this, "Halvex - Reinforcements");
+    cUserPrompts::showModal(dialog);
+}
+
+void cFrameHalvex::onTeams(wxCommandEvent&)
+{
+    cDialogTeams dialog(this, "Halvex - Teams");
+    cUserPrompts::showModal(dialog);
+}
+
+void cFrameHalvex::onMinimapLock(wxCommandEvent&)
+{
+    minimapLock = !minimapLock;
+    menuBar->Check(ID_MINIMAP_LOCK, minimapLock);
+}
+
+void cFrameHalvex::onAbout(wxCommandEvent&)
+{
+    cUserPrompts::messageBox("Halvex - a scenario editor for the early-1990s real-time strategy game of the "
+                             "desert planet.\n\nWritten by the Halvex developers.",
+                             "About", wxOK, this);
+}
+
+void cFrameHalvex::minimapFollow()
+{
+    if (!minimapLock || !panelMinimap)
+        return;
+    const wxPoint at = GetPosition();
+    panelMinimap->Move(at.x + GetSize().x, at.y);
+}
+
+void cFrameHalvex::onMove(wxMoveEvent& event)
+{
+    minimapFollow();
+    event.Skip();
+}
+
+void cFrameHalvex::onSize(wxSizeEvent& event)
+{
+    minimapFollow();
+    const wxSize size = event.GetSize();
+    if (panelSurface)
+        panelSurface->SetSize(size.x - 40, size.y - 130);
+    if (toolbarUnits) {
+        toolbarUnits->SetSize(0, size.y - 126, GetClientSize().x, 28);
+        toolbarUnits->Refresh(true);
+    }
+    Refresh(false);
+}
+
+void cFrameHalvex::onClose(wxCloseEvent& event)
+{
+    if (event.CanVeto() && !confirmDiscardChanges()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}

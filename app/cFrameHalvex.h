@@ -1,0 +1,102 @@
+#pragma once
+
+#include <wx/frame.h>
+
+#include <string>
+
+class wxFileDialog;
+class wxMenuBar;
+class wxToolBar;
+class cPanelSurface;
+class cPanelMinimap;
+
+// The editor's main window: menus with the file commands, house selection,
+// scenario dialogs and minimap option; the structure toolbar on top, the unit
+// toolbar at the bottom, the map surface panel in between, and the minimap
+// window kept beside the right edge while "Minimap Lock" is on.
+class cFrameHalvex : public wxFrame {
+public:
+    enum Id {
+        ID_NEW_SCENARIO = 1005,
+        ID_LOAD_SCENARIO = 1002,
+        ID_FROM_INI = 7000,
+        ID_FROM_AMIGA = 7001,
+        ID_FROM_PAK = 1010,
+        ID_PAK_FIRST = 6000,
+        ID_PAK_LAST = 6100,
+        ID_SAVE = 1007,
+        ID_LOAD_PAK = 7005,
+        ID_QUIT = 1006,
+        ID_HOUSE_FIRST = 4006,
+        ID_HOUSE_LAST = 4011,
+        ID_BASICS = 4003,
+        ID_CHOAM = 4017,
+        ID_HOUSES = 4016,
+        ID_REINFORCEMENTS = 4015,
+        ID_TEAMS = 4014,
+        ID_MINIMAP_LOCK = 7003,
+        ID_ABOUT = 7004,
+        ID_TOOLBAR_STRUCTURES = 3000,
+        ID_STRUCTURE_TOOL_LAST = 3030,
+        ID_TOOLBAR_UNITS = 3040,
+        ID_UNIT_TOOL_LAST = 3070,
+    };
+
+    explicit cFrameHalvex(const wxString& title);
+    ~cFrameHalvex() override;
+
+    // Rebuilds the "From Pak" submenu from the archive mounted as "scenario.pak".
+    void fillPakMenu();
+    // Tells the playfield the panel size, recomputes the view counts and repaints.
+    void viewUpdate();
+    // Loads a scenario after asking about unsaved changes; reports failures and
+    // warnings in message boxes. Returns false when nothing was loaded.
+    bool loadScenario(const std::string& name, int kind);
+    // Shows what the last load of `name` could not take in as written, if anything.
+    void showLoadWarnings(const std::string& name);
+    // Saves the scenario to `path`; a failure is shown with its reason.
+    bool saveScenario(const std::string& path);
+    // Asks Save/Discard/Cancel when the scenario has unsaved changes; false means
+    // the user cancelled (or the save failed) and the caller must not go on.
+    bool confirmDiscardChanges();
+
+    int house = 0;
+    bool minimapLock = true;
+    int pakScenarioCount = 1;
+    wxFileDialog* dialogOpen = nullptr;
+    wxMenuBar* menuBar = nullptr;
+    wxFileDialog* dialogSave = nullptr;
+    wxToolBar* toolbarUnits = nullptr;
+    wxToolBar* toolbarStructures = nullptr;
+    cPanelSurface* panelSurface = nullptr;
+    cPanelMinimap* panelMinimap = nullptr;
+
+private:
+    void buildMenus();
+    void fillToolbars();
+    void minimapFollow();
+    bool saveAs();
+
+    void onPickUnit(wxCommandEvent& event);
+    void onPickStructure(wxCommandEvent& event);
+    void onLoadFromPak(wxCommandEvent& event);
+    void onLoadFromIni(wxCommandEvent& event);
+    void onLoadFromAmiga(wxCommandEvent& event);
+    void onLoadPak(wxCommandEvent& event);
+    void onSave(wxCommandEvent& event);
+    void onNewScenario(wxCommandEvent& event);
+    void onQuit(wxCommandEvent& event);
+    void onHouse(wxCommandEvent& event);
+    void onBasics(wxCommandEvent& event);
+    void onChoam(wxCommandEvent& event);
+    void onHouses(wxCommandEvent& event);
+    void onReinforcements(wxCommandEvent& event);
+    void onTeams(wxCommandEvent& event);
+    void onMinimapLock(wxCommandEvent& event);
+    void onAbout(wxCommandEvent& event);
+    void onMove(wxMoveEvent& event);
+    void onClose(wxCloseEvent& event);
+    void onSize(wxSizeEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class cHouse;
+
+// The House Editor's working copy of one house's settings. The numbers are
+// kept as 16-bit values and shown as signed 16-bit texts, so a value of 40000
+// shows as -25536 and is stored back unchanged.
+struct cHouseSettings {
+    uint16_t credits = 0;
+    uint16_t quota = 0;
+    uint16_t maxUnit = 0;
+    bool human = false;
+
+    static cHouseSettings fromHouse(const cHouse& house);
+    // A brain is human when it reads "human" in any letter case.
+    static bool isHumanBrain(const std::string& brain);
+    // "Done": the numbers as 0-65535 and the brain "Human" or "CPU".
+    void applyTo(cHouse& house) const;
+
+    std::string creditsText() const;
+    std::string quotaText() const;
+    std::string maxUnitText() const;
+    // The typed texts by the string-to-integer rule, cut to 16 bits.
+    void readTexts(const std::string& quotaText, const std::string& creditsText, const std::string& maxUnitText);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// How the dialogs turn typed text into model numbers and back, and how they
+// match a text against the items of a choice.
+class cTextValue {
+public:
+    // The C library's string-to-integer rule: leading blanks, an optional
+    // sign, the digits up to the first other character; 0 without digits.
+    static int toInt(const std::string& text);
+    // The low 16 bits of toInt (-1 becomes 65535, 70000 becomes 4464).
+    static uint16_t toUint16(const std::string& text);
+    // The value shown as a signed 16-bit number (40000 shows as -25536), which
+    // toUint16 reads back to the same value.
+    static std::string signed16(uint16_t value);
+    // The index of the first item equal to `text` ignoring ASCII letter case,
+    // or -1.
+    static int findIgnoringCase(const std::vector<std::string>& items, const std::string& text);
+    // Whether `text` equals one of the items exactly.
+    static bool isOneOf(const std::vector<std::string>& items, const std::string& text);
+    static std::string lowered(std::string text);
+};

@@ -1,0 +1,419 @@
+#include "EditorFixture.h"
+
+#include "app/cFrameHalvex.h"
+#include "render/cScreenPlayfield.h"
+#include "scenario/cAppState.h"
+#include "scenario/cHouse.h"
+#include "scenario/cScenario.h"
+#include "scenario/cTeam.h"
+#include "ui/cDialogBasics.h"
+#include "ui/cDialogChoam.h"
+#include "ui/cDialogHouses.h"
+#include "ui/cDialogNewScenario.h"
+#include "ui/cDialogReinforcement.h"
+#include "ui/cDialogReinforcements.h"
+#include "ui/cDialogTeam.h"
+#include "ui/cDialogTeams.h"
+#include "ui/cUserPrompts.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+class DialogsTest : public EditorFixture {
+protected:
+    static void press(wxButton* button)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    static void closeBox(wxWindow& dialog)
+    {
+        wxCloseEvent event(wxEVT_CLOSE_WINDOW, dialog.GetId());
+        event.SetEventObject(&dialog);
+        event.SetCanVeto(true);
+        dialog.GetEventHandler()->ProcessEvent(event);
+    }
+    static void activate(wxListCtrl* list, long row)
+    {
+        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+        event.m_itemIndex = row;
+        event.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+    static void selectHouse(wxListBox* list, int index)
+    {
+        list->SetSelection(index);
+        wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+        event.SetInt(index);
+        event.SetEventObject(list);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+    static std::vector<std::string> row(wxListCtrl* list, long index)
+    {
+        std::vector<std::string> texts;
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+            texts.push_back(list->GetItemText(index, column).ToStdString());
+        return texts;
+    }
+    // Runs `drive` on the next modal dialog of type T (nested ones through `nested`).
+    template <class T>
+    void whenShown(std::function<void(T&)> drive)
+    {
+        dialogDriver = [this, drive](wxWindow& window) {
+            if (auto* dialog = dynamic_cast<T*>(&window)) {
+                drive(*dialog);
+                return;
+            }
+            if (nestedDriver)
+                nestedDriver(window);
+        };
+    }
+    std::function<void(wxWindow&)> nestedDriver;
+
+    cScenario& scenario() { return *gAppState->scenario; }
+};
+
+TEST_F(DialogsTest, BasicsShowsAndStoresTheMissionSettings)
+{
+    ASSERT_TRUE(startEditor());
+    scenario().mapScale = 2;
+    scenario().loseFlags = 0x31;
+    whenShown<cDialogBasics>([](cDialogBasics& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Halvex - Scenario Basics");
+        EXPECT_EQ(dialog.GetName(), "dialog");
+        EXPECT_FALSE(dialog.WxRadioButton1->GetValue());
+        EXPECT_FALSE(dialog.WxRadioButton2->GetValue());
+        EXPECT_TRUE(dialog.WxCheckListBox1->IsChecked(0));
+        EXPECT_FALSE(dialog.WxCheckListBox1->IsChecked(1));
+        EXPECT_EQ(dialog.mPictureWin->GetValue(), "WIN.WSA");
+        dialog.WxEdit1->SetValue("12abc");
+        dialog.mPictureBrief->SetValue("NEW.WSA");
+        dialog.WxCheckListBox2->Check(3, true);
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_BASICS);
+    EXPECT_EQ(scenario().timeOut, 12);
+    EXPECT_EQ(scenario().mapScale, 0);
+    EXPECT_EQ(scenario().loseFlags, 1);
+    EXPECT_EQ(scenario().winFlags, 3 | 8);
+    EXPECT_EQ(scenario().briefPicture, "NEW.WSA");
+    EXPECT_TRUE(scenario().modified());
+    EXPECT_EQ(gAppState->playfield->playArea.width, 62);
+}
+
+TEST_F(DialogsTest, BasicsCancelAndCloseBoxChangeNothingButRedraw)
+{
+    ASSERT_TRUE(startEditor());
+    for (bool useCloseBox : {false, true}) {
+        whenShown<cDialogBasics>([useCloseBox](cDialogBasics& dialog) {
+            dialog.WxEdit1->SetValue("777");
+            dialog.WxRadioButton1->SetValue(true);
+            if (useCloseBox)
+                closeBox(dialog);
+            else
+                press(dialog.mButtonCancel);
+        });
+        gAppState->playfield->terrainDirty = false;
+        command(cFrameHalvex::ID_BASICS);
+        EXPECT_EQ(scenario().timeOut, 0);
+        EXPECT_EQ(scenario().mapScale, 1);
+        EXPECT_FALSE(scenario().modified());
+        EXPECT_TRUE(gAppState->playfield->terrainDirty);
+    }
+}
+
+TEST_F(DialogsTest, HousesKeepSixteenBitValuesAndWriteEveryHouse)
+{
+    ASSERT_TRUE(startEditor());
+    gAppState->getHouse(0)->credits = 40000;
+    gAppState->getHouse(3)->brain = "hUmAn";
+    whenShown<cDialogHouses>([](cDialogHouses& dialog) {
+        EXPECT_EQ(dialog.listBox->GetCount(), 6u);
+        EXPECT_EQ(dialog.listBox->GetString(1), "Atreides");
+        EXPECT_EQ(dialog.mEditCredits->GetValue(), "-25536");
+        selectHouse(dialog.listBox, 1);
+        EXPECT_EQ(dialog.mEditCredits->GetValue(), "1200");
+        EXPECT_TRUE(dialog.mCheckHuman->GetValue());
+        dialog.mEditQuota->SetValue("70000");
+        selectHouse(dialog.listBox, 4);
+        selectHouse(dialog.listBox, 1);
+        EXPECT_EQ(dialog.mEditQuota->GetValue(), "4464");
+        selectHouse(dialog.listBox, 5);
+        dialog.mEditMaxUnits->SetValue("-1");
+        dialog.mCheckHuman->SetValue(true);
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_HOUSES);
+    EXPECT_EQ(gAppState->getHouse(0)->credits, 40000);
+    EXPECT_EQ(gAppState->getHouse(0)->brain, "CPU");
+    EXPECT_EQ(gAppState->getHouse(1)->quota, 4464);
+    EXPECT_EQ(gAppState->getHouse(3)->brain, "Human");
+    EXPECT_EQ(gAppState->getHouse(5)->maxUnit, 65535);
+    EXPECT_EQ(gAppState->getHouse(5)->brain, "Human");
+    EXPECT_TRUE(scenario().modified());
+}
+
+TEST_F(DialogsTest, HousesCancelDiscardsEveryEdit)
+{
+    ASSERT_TRUE(startEditor());
+    whenShown<cDialogHouses>([](cDialogHouses& dialog) {
+        dialog.mEditCredits->SetValue("5");
+        selectHouse(dialog.listBox, 2);
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_HOUSES);
+    EXPECT_EQ(gAppState->getHouse(0)->credits, 2000);
+    EXPECT_EQ(gAppState->getHouse(0)->brain, "CPU");
+    EXPECT_FALSE(scenario().modified());
+}
+
+TEST_F(DialogsTest, ChoamRowsAreUnitTypesAndDoneKeepsTypeOrder)
+{
+    ASSERT_TRUE(startEditor());
+    // The demo lists Tank (9), Buggy (7) and Quad (8), in that order.
+    std::vector<long> numbers = {-1, 6, 0};
+    cUserPrompts::getNumber = [&numbers](const wxString& message, const wxString&, const wxString& caption, long,
+                                         long, long max) {
+        EXPECT_EQ(message, "Number of available Units");
+        EXPECT_EQ(caption, "Choam Units");
+        EXPECT_EQ(max, 100);
+        const long number = numbers.front();
+        numbers.erase(numbers.begin());
+        return number;
+    };
+    whenShown<cDialogChoam>([](cDialogChoam& dialog) {
+        ASSERT_EQ(dialog.WxListCtrl1->GetItemCount(), 18);
+        EXPECT_EQ(row(dialog.WxListCtrl1, 9), (std::vector<std::string>{"Tank", "4"}));
+        EXPECT_EQ(row(dialog.WxListCtrl1, 0), (std::vector<std::string>{"Lifter", "0"}));
+        activate(dialog.WxListCtrl1, 9);  // cancelled: stays 4
+        activate(dialog.WxListCtrl1, 2);  // Soldier: 6
+        activate(dialog.WxListCtrl1, 8);  // Quad: 0, removed
+        press(dialog.WxButton1);          // "New" does nothing
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_CHOAM);
+    EXPECT_EQ(scenario().choam,
+              (std::vector<cChoamEntry>{{"Soldier", 6}, {"Buggy", 3}, {"Tank", 4}}));
+    EXPECT_TRUE(scenario().modified());
+}
+
+TEST_F(DialogsTest, TeamsAreEditedAsRowsAndReplacedOnDone)
+{
+    ASSERT_TRUE(startEditor());
+    int editorRuns = 0;
+    nestedDriver = [&editorRuns](wxWindow& window) {
+        auto& editor = dynamic_cast<cDialogTeam&>(window);
+        ++editorRuns;
+        if (editorRuns == 1) { // "New", confirmed without a house: refused, then cancelled
+            press(editor.mButtonDone);
+            closeBox(editor);
+        } else if (editorRuns == 2) { // "New" with every choice
+            EXPECT_EQ(editor.mTextMinUnits->GetValue(), "6");
+            editor.mChoiceHouse->SetSelection(2);
+            editor.mChoiceAI->SetSelection(3);
+            editor.mChoiceUnitType->SetSelection(3);
+            editor.mTextMaxUnits->SetValue("9");
+            press(editor.mButtonDone);
+        } else { // edit of the first row: its texts are selected ignoring case
+            EXPECT_EQ(editor.mChoiceHouse->GetStringSelection(), "Harkonnen");
+            EXPECT_EQ(editor.mChoiceUnitType->GetStringSelection(), "Tracked");
+            editor.mTextMinUnits->SetValue("1");
+            press(editor.mButtonDone);
+        }
+    };
+    whenShown<cDialogTeams>([this](cDialogTeams& dialog) {
+        ASSERT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
+        EXPECT_EQ(row(dialog.WxListCtrl1, 0),
+                  (std::vector<std::string>{"Harkonnen", "Normal", "Tracked", "2", "4"}));
+        press(dialog.mButtonNew);
+        EXPECT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
+        EXPECT_EQ(messages.size(), 1u);
+        press(dialog.mButtonNew);
+        EXPECT_EQ(row(dialog.WxListCtrl1, 2), (std::vector<std::string>{"Ordos", "Kamikaze", "Wheeled", "6", "9"}));
+        activate(dialog.WxListCtrl1, 0);
+        dialog.WxListCtrl1->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxCommandEvent deleteTeam(wxEVT_MENU, 1006);
+        dialog.GetEventHandler()->ProcessEvent(deleteTeam);
+        EXPECT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_TEAMS);
+    ASSERT_EQ(scenario().teams.size(), 2u);
+    EXPECT_EQ(scenario().teams[0]->house->index, 0);
+    EXPECT_EQ(scenario().teams[0]->minUnits, 1);
+    EXPECT_EQ(scenario().teams[1]->house->index, 2);
+    EXPECT_EQ(scenario().teams[1]->action, 3);
+    EXPECT_EQ(scenario().teams[1]->movement, 3);
+    EXPECT_EQ(scenario().teams[1]->maxUnits, 9);
+}
+
+TEST_F(DialogsTest, TeamsCancelLeavesTheScenariosTeams)
+{
+    ASSERT_TRUE(startEditor());
+    whenShown<cDialogTeams>([](cDialogTeams& dialog) {
+        dialog.WxListCtrl1->DeleteAllItems();
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_TEAMS);
+    EXPECT_EQ(scenario().teams.size(), 2u);
+    EXPECT_FALSE(scenario().modified());
+}
+
+TEST_F(DialogsTest, ReinforcementsAreEditedAsRowsAndReplacedOnDone)
+{
+    ASSERT_TRUE(startEditor());
+    int editorRuns = 0;
+    nestedDriver = [&editorRuns](wxWindow& window) {
+        auto& editor = dynamic_cast<cDialogReinforcement&>(window);
+        ++editorRuns;
+        if (editorRuns == 1) { // "New": third house, first unit type, Homebase, 25, repeated
+            EXPECT_EQ(editor.mTimer->GetValue(), "10");
+            editor.mChoiceHouse->SetSelection(2);
+            editor.mChoiceUnit->SetSelection(0);
+            editor.mChoiceDirection->SetSelection(7);
+            editor.mTimer->SetValue("25");
+            editor.mRepeat->SetValue(true);
+            press(editor.mButtonDone);
+        } else { // edit of the first row, cancelled by the close box
+            EXPECT_EQ(editor.mChoiceDirection->GetStringSelection(), "Enemybase");
+            EXPECT_TRUE(editor.mRepeat->GetValue());
+            editor.mTimer->SetValue("1");
+            closeBox(editor);
+        }
+    };
+    whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
+        ASSERT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
+        EXPECT_EQ(row(dialog.WxListCtrl1, 0),
+                  (std::vector<std::string>{"Harkonnen", "Tank", "Enemybase", "15", "True"}));
+        press(dialog.WxButton1);
+        EXPECT_EQ(row(dialog.WxListCtrl1, 2), (std::vector<std::string>{"Ordos", "Lifter", "Homebase", "25", "True"}));
+        activate(dialog.WxListCtrl1, 0);
+        EXPECT_EQ(row(dialog.WxListCtrl1, 0)[3], "15");
+        press(dialog.mButtonDone);
+    });
+    const std::vector<cReinforcement> before = scenario().reinforcements;
+    command(cFrameHalvex::ID_REINFORCEMENTS);
+    ASSERT_EQ(scenario().reinforcements.size(), 3u);
+    EXPECT_EQ(scenario().reinforcements[0], before[0]);
+    EXPECT_EQ(scenario().reinforcements[1], before[1]);
+    EXPECT_EQ(scenario().reinforcements[2], (cReinforcement{2, 0, 7, 25, true}));
+}
+
+TEST_F(DialogsTest, NewScenarioPreviewsRestoresAndCreates)
+{
+    ASSERT_TRUE(startEditor());
+    command(cFrameHalvex::ID_NEW_SCENARIO);
+    auto* dialog = dynamic_cast<cDialogNewScenario*>(wxWindow::FindWindowByName("dialog", frame));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->WxEdit1->GetValue(), "1000");
+
+    dialog->WxEdit1->SetValue("4");
+    EXPECT_EQ(scenario().seed, 4);
+    dialog->WxEdit1->SetValue("42");
+    EXPECT_EQ(scenario().seed, 42);
+    dialog->WxEdit1->SetValue("");
+    EXPECT_EQ(scenario().seed, 0);
+    for (char digit : std::string("1234567890"))
+        dialog->WxEdit1->AppendText(wxString(digit));
+    EXPECT_EQ(dialog->WxEdit1->GetValue(), "12345678");
+    EXPECT_EQ(scenario().seed, static_cast<int16_t>(12345678));
+    closeBox(*dialog);
+    EXPECT_EQ(scenario().seed, 1000);
+    wxTheApp->ProcessIdle();
+
+    command(cFrameHalvex::ID_NEW_SCENARIO);
+    dialog = dynamic_cast<cDialogNewScenario*>(wxWindow::FindWindowByName("dialog", frame));
+    ASSERT_NE(dialog, nullptr);
+    dialog->WxEdit1->SetValue("40000");
+    press(dialog->buttonDone);
+    EXPECT_EQ(scenario().seed, -25536);
+    EXPECT_TRUE(scenario().teams.empty());
+    EXPECT_NE(scenario().grid, nullptr);
+    EXPECT_TRUE(gAppState->getHouse(1)->units.empty());
+    wxTheApp->ProcessIdle();
+
+    command(cFrameHalvex::ID_NEW_SCENARIO);
+    dialog = dynamic_cast<cDialogNewScenario*>(wxWindow::FindWindowByName("dialog", frame));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->WxEdit1->GetValue(), "-25536");
+    closeBox(*dialog);
+    wxTheApp->ProcessIdle();
+}
+
+TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
+{
+    ASSERT_TRUE(startEditor());
+    whenShown<cDialogBasics>([](cDialogBasics& dialog) {
+        dialog.WxEdit1->SetValue("321");
+        dialog.WxCheckListBox1->Check(2, true);
+        dialog.mPictureLose->SetValue("GONE.WSA");
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_BASICS);
+    whenShown<cDialogHouses>([](cDialogHouses& dialog) {
+        selectHouse(dialog.listBox, 1);
+        dialog.mEditCredits->SetValue("40000");
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_HOUSES);
+    cUserPrompts::getNumber = [](const wxString&, const wxString&, const wxString&, long, long, long) { return 11L; };
+    whenShown<cDialogChoam>([](cDialogChoam& dialog) {
+        activate(dialog.WxListCtrl1, 6);
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_CHOAM);
+    nestedDriver = [](wxWindow& window) {
+        if (auto* team = dynamic_cast<cDialogTeam*>(&window)) {
+            team->mChoiceHouse->SetSelection(1);
+            team->mChoiceAI->SetSelection(4);
+            team->mChoiceUnitType->SetSelection(0);
+            press(team->mButtonDone);
+        } else if (auto* reinforcement = dynamic_cast<cDialogReinforcement*>(&window)) {
+            reinforcement->mChoiceHouse->SetSelection(1);
+            reinforcement->mChoiceUnit->SetSelection(9);
+            reinforcement->mChoiceDirection->SetSelection(4);
+            reinforcement->mTimer->SetValue("30");
+            press(reinforcement->mButtonDone);
+        }
+    };
+    whenShown<cDialogTeams>([](cDialogTeams& dialog) {
+        press(dialog.mButtonNew);
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_TEAMS);
+    whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
+        press(dialog.WxButton1);
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_REINFORCEMENTS);
+    const std::string before = scenario().iniText();
+
+    const std::filesystem::path target = temp().path() / "EDITED.INI";
+    chosenFiles.push_back(wxString(target.string()));
+    command(cFrameHalvex::ID_SAVE);
+    chosenFiles.push_back(wxString(target.string()));
+    command(cFrameHalvex::ID_FROM_INI);
+    EXPECT_EQ(scenario().iniText(), before);
+    EXPECT_EQ(scenario().timeOut, 321);
+    EXPECT_EQ(scenario().loseFlags, 1 | 4);
+    EXPECT_EQ(scenario().losePicture, "GONE.WSA");
+    EXPECT_EQ(gAppState->getHouse(1)->credits, 40000);
+    EXPECT_EQ(scenario().choam.front(), (cChoamEntry{"Scout", 11}));
+    ASSERT_EQ(scenario().teams.size(), 3u);
+    EXPECT_EQ(scenario().teams[2]->action, 4);
+    ASSERT_EQ(scenario().reinforcements.size(), 3u);
+    EXPECT_EQ(scenario().reinforcements[2], (cReinforcement{1, 9, 4, 30, false}));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "EditorFixture.h"
+
+#include "app/cFrameHalvex.h"
+#include "app/cHalvexApp.h"
+#include "fixtures/DemoDataSet.h"
+#include "render/cScreenPlayfield.h"
+#include "scenario/cAppState.h"
+#include "ui/cPanelSurface.h"
+#include "ui/cUserPrompts.h"
+
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+
+#include <cstdlib>
+
+void EditorFixture::SetUp()
+{
+    mOldDirectory = std::filesystem::current_path();
+    DemoDataSet::write(dataFolder());
+    std::filesystem::current_path(mTemp.path());
+
+    cUserPrompts::messageBox = [this](const wxString& text, const wxString& caption, long, wxWindow*) {
+        messages.push_back({text.ToStdString(), caption.ToStdString()});
+        if (answers.empty())
+            return static_cast<int>(wxOK);
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
+    cUserPrompts::chooseFile = [this](wxFileDialog& dialog) {
+        fileDialogTitles.push_back(dialog.GetMessage());
+        if (chosenFiles.empty())
+            return wxString();
+        const wxString path = chosenFiles.front();
+        chosenFiles.pop_front();
+        return path;
+    };
+    cUserPrompts::popupMenu = [this](wxWindow&, wxMenu& menu) { poppedMenu = &menu; };
+    cUserPrompts::showModal = [this](wxWindow& dialog) {
+        if (dialogDriver)
+            dialogDriver(dialog);
+        return 0;
+    };
+}
+
+void EditorFixture::TearDown()
+{
+    if (frame) {
+        frame->Hide();
+        delete frame;
+        frame = nullptr;
+    }
+    delete gAppState;
+    gAppState = nullptr;
+    cUserPrompts::restoreDefaults();
+    std::filesystem::current_path(mOldDirectory);
+}
+
+bool EditorFixture::useGameData()
+{
+    const char* folder = std::getenv("HALVEX_GAME_DATA");
+    if (!folder || !std::filesystem::is_directory(folder))
+        return false;
+    std::filesystem::remove_all(dataFolder());
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(folder), dataFolder());
+    return true;
+}
+
+bool EditorFixture::startEditor()
+{
+    if (!cHalvexApp::loadState())
+        return false;
+    frame = new cFrameHalvex("Halvex");
+    gAppState->frame = frame;
+    frame->Show();
+    panel = frame->panelSurface;
+    return true;
+}
+
+void EditorFixture::command(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(event);
+}
+
+void EditorFixture::mouse(wxEventType type, int x, int y, int wheelRotation)
+{
+    wxMouseEvent event(type);
+    event.m_x = x;
+    event.m_y = y;
+    event.m_wheelRotation = wheelRotation;
+    event.m_wheelDelta = 120;
+    event.m_leftDown = type == wxEVT_LEFT_DOWN;
+    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+    event.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(event);
+}
+
+wxPoint EditorFixture::cellPoint(int column, int row) const
+{
+    const cScreenPlayfield& view = *gAppState->playfield;
+    const int cell = 16 * static_cast<int>(panel->zoom);
+    return wxPoint((column - view.viewX) * cell + cell / 2, (row - view.viewY) * cell + cell / 2);
+}

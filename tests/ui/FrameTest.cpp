@@ -1,0 +1,265 @@
+#include "EditorFixture.h"
+
+#include "app/cFrameHalvex.h"
+#include "fixtures/DemoDataSet.h"
+#include "fixtures/GameFileBuilder.h"
+#include "render/cScreenPlayfield.h"
+#include "scenario/cAppState.h"
+#include "scenario/cHouse.h"
+#include "scenario/cScenario.h"
+#include "scenario/cStructure.h"
+#include "scenario/cUnit.h"
+#include "ui/cPanelMinimap.h"
+#include "ui/cPanelSurface.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include <fstream>
+
+namespace {
+
+using FrameTest = EditorFixture;
+
+std::vector<std::string> pakMenuLabels(cFrameHalvex& frame)
+{
+    std::vector<std::string> labels;
+    wxMenu* menu = frame.menuBar->FindItem(cFrameHalvex::ID_FROM_PAK)->GetSubMenu();
+    for (wxMenuItem* item : menu->GetMenuItems())
+        labels.push_back(item->GetItemLabelText().ToStdString());
+    return labels;
+}
+
+std::string fileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
+{
+    ASSERT_TRUE(startEditor());
+    wxMenuBar& bar = *frame->menuBar;
+    ASSERT_EQ(bar.GetMenuCount(), 5u);
+    const char* titles[] = {"&File", "&House", "&Scenario", "&Options", "Help"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(bar.GetMenuLabel(i), titles[i]);
+    const std::pair<int, const char*> items[] = {
+        {1005, "New Scenario"}, {7000, "From Ini"}, {7001, "From Amiga"}, {1007, "Save Scenario"},
+        {7005, "Load Scenario PAK"}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenaries"},
+        {4003, "Basics"}, {4017, "Choam"}, {4016, "Houses"}, {4015, "Reinforcements"}, {4014, "Teams"},
+        {7003, "Minimap Lock"}, {7004, "About"}};
+    for (const auto& [id, label] : items) {
+        wxMenuItem* item = bar.FindItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->GetItemLabelText(), label);
+        EXPECT_TRUE(item->IsEnabled()) << label;
+    }
+    EXPECT_TRUE(bar.IsChecked(4006));
+    EXPECT_TRUE(bar.IsChecked(7003));
+    EXPECT_EQ(frame->GetName(), "frame");
+    EXPECT_EQ(frame->dialogOpen->GetWildcard(), "SCEN*.INI");
+}
+
+TEST_F(FrameTest, ToolbarsCarryEveryTypeWithItsName)
+{
+    ASSERT_TRUE(startEditor());
+    EXPECT_EQ(frame->toolbarStructures->GetToolsCount(), 19u);
+    EXPECT_EQ(frame->toolbarUnits->GetToolsCount(), 19u);
+    EXPECT_EQ(frame->toolbarStructures->GetToolShortHelp(3000 + 17), "Yard");
+    EXPECT_EQ(frame->toolbarUnits->GetToolShortHelp(3040 + 9), "Tank");
+    EXPECT_EQ(frame->toolbarUnits->GetToolShortHelp(3065), "Worm");
+    EXPECT_EQ(frame->toolbarUnits->FindById(3040 + 18), nullptr);
+    EXPECT_EQ(frame->GetToolBar(), frame->toolbarStructures);
+}
+
+TEST_F(FrameTest, ResizeKeepsPanelToolbarAndMinimapInPlace)
+{
+    ASSERT_TRUE(startEditor());
+    EXPECT_EQ(frame->GetSize(), wxSize(756, 550));
+    EXPECT_EQ(frame->GetMinSize(), wxSize(756, 550));
+    EXPECT_EQ(panel->GetPosition(), wxPoint(12, 10));
+
+    frame->SetSize(900, 700);
+    wxSizeEvent resized(wxSize(900, 700), frame->GetId());
+    resized.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(resized);
+    EXPECT_EQ(panel->GetSize(), wxSize(860, 570));
+    EXPECT_EQ(frame->toolbarUnits->GetPosition().y, 700 - 126);
+    EXPECT_EQ(frame->panelMinimap->GetPosition().x, frame->GetPosition().x + frame->GetSize().x);
+    EXPECT_EQ(frame->panelMinimap->GetPosition().y, frame->GetPosition().y);
+
+    command(cFrameHalvex::ID_MINIMAP_LOCK);
+    EXPECT_FALSE(frame->minimapLock);
+    EXPECT_FALSE(frame->menuBar->IsChecked(cFrameHalvex::ID_MINIMAP_LOCK));
+    const wxPoint minimapAt = frame->panelMinimap->GetPosition();
+    frame->GetEventHandler()->ProcessEvent(resized);
+    EXPECT_EQ(frame->panelMinimap->GetPosition(), minimapAt);
+}
+
+TEST_F(FrameTest, FromPakListsTheArchivesScenariosAndLoadsThem)
+{
+    ASSERT_TRUE(startEditor());
+    EXPECT_EQ(pakMenuLabels(*frame), (std::vector<std::string>{"scena001.ini", "scena002.ini", "scenh001.ini"}));
+    command(6001);
+    EXPECT_EQ(gAppState->scenario->seed, 123);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FrameTest, LoadScenarioPakReplacesTheList)
+{
+    ASSERT_TRUE(startEditor());
+    const std::string otherPak = temp().write(
+        "other.pak", GameFileBuilder::pak({{"README.TXT", {'x'}},
+                                           {"MYSCEN1.INI", std::vector<uint8_t>(
+                                                               {'[', 'M', 'A', 'P', ']', '\n', 'S', 'e', 'e', 'd',
+                                                                '=', '7', '\n'})}}));
+    chosenFiles.push_back("");
+    command(cFrameHalvex::ID_LOAD_PAK);
+    EXPECT_EQ(pakMenuLabels(*frame).size(), 3u);
+    EXPECT_EQ(frame->dialogOpen->GetWildcard(), "SCEN*.INI");
+
+    chosenFiles.push_back(temp().write("notes.txt", std::string("not an archive")));
+    command(cFrameHalvex::ID_LOAD_PAK);
+    EXPECT_EQ(pakMenuLabels(*frame).size(), 3u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("notes.txt"), std::string::npos);
+
+    chosenFiles.push_back(otherPak);
+    command(cFrameHalvex::ID_LOAD_PAK);
+    EXPECT_EQ(pakMenuLabels(*frame), (std::vector<std::string>{"myscen1.ini"}));
+    EXPECT_EQ(frame->dialogOpen->GetWildcard(), "SCEN*.INI");
+    command(6000);
+    EXPECT_EQ(gAppState->scenario->seed, 7);
+
+    const std::string noScenarios = temp().write("none.pak", GameFileBuilder::pak({{"README.TXT", {'x'}}}));
+    chosenFiles.push_back(noScenarios);
+    command(cFrameHalvex::ID_LOAD_PAK);
+    EXPECT_TRUE(pakMenuLabels(*frame).empty());
+}
+
+TEST_F(FrameTest, PickedObjectsBelongToTheHouseChosenBefore)
+{
+    ASSERT_TRUE(startEditor());
+    command(4008); // Ordos
+    EXPECT_EQ(frame->house, 2);
+    EXPECT_TRUE(frame->menuBar->IsChecked(4008));
+    EXPECT_FALSE(frame->menuBar->IsChecked(4006));
+    command(3040 + 9);
+    ASSERT_NE(gAppState->placeObject, nullptr);
+    EXPECT_TRUE(gAppState->placeObject->isUnit());
+    EXPECT_EQ(gAppState->placeObject->owner->index, 2);
+    EXPECT_EQ(gAppState->placeObject->typeIndex, 9);
+
+    command(4011);
+    EXPECT_EQ(gAppState->placeObject->owner->index, 2);
+    command(3000 + 17);
+    EXPECT_TRUE(gAppState->placeObject->isStructure());
+    EXPECT_EQ(gAppState->placeObject->owner->index, 5);
+    EXPECT_EQ(gAppState->placeObject->position, 0xFFFF);
+}
+
+TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
+{
+    ASSERT_TRUE(startEditor());
+    const std::filesystem::path target = temp().path() / "SCENA001.INI";
+    chosenFiles.push_back(wxString(target.string()));
+    command(cFrameHalvex::ID_SAVE);
+    ASSERT_TRUE(std::filesystem::exists(target));
+    EXPECT_TRUE(messages.empty());
+    const std::string saved = fileText(target);
+
+    gAppState->scenario->edit([](cScenario& s) { s.timeOut = 99; });
+    chosenFiles.push_back(wxString(target.string()));
+    answers.push_back(wxNO);
+    command(cFrameHalvex::ID_SAVE);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("already exists"), std::string::npos);
+    EXPECT_EQ(fileText(target), saved);
+    EXPECT_TRUE(gAppState->scenario->modified());
+
+    chosenFiles.push_back(wxString(target.string()));
+    answers.push_back(wxYES);
+    command(cFrameHalvex::ID_SAVE);
+    EXPECT_NE(fileText(target), saved);
+    EXPECT_FALSE(gAppState->scenario->modified());
+
+    chosenFiles.push_back(wxString(target.string()));
+    command(cFrameHalvex::ID_FROM_INI);
+    EXPECT_EQ(gAppState->scenario->timeOut, 99);
+    EXPECT_EQ(gAppState->scenario->seed, 1000);
+    EXPECT_EQ(fileDialogTitles.back(), "Load Scenario");
+}
+
+TEST_F(FrameTest, FailuresAreShownWithTheirReason)
+{
+    ASSERT_TRUE(startEditor());
+    chosenFiles.push_back(wxString((temp().path() / "missing.ini").string()));
+    command(cFrameHalvex::ID_FROM_INI);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("missing.ini"), std::string::npos);
+    EXPECT_EQ(gAppState->scenario->seed, 1000); // the scenario stayed
+
+    messages.clear();
+    chosenFiles.push_back(wxString((temp().path() / "no" / "such" / "dir" / "x.ini").string()));
+    command(cFrameHalvex::ID_SAVE);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("Could not save"), std::string::npos);
+}
+
+TEST_F(FrameTest, LoadWarningsAreShownAfterTheLoad)
+{
+    ASSERT_TRUE(startEditor());
+    const std::string file =
+        temp().write("SCENX001.INI", "[MAP]\r\nSeed=5\r\n[UNITS]\r\nID000=Atreides,Nothing,256,1300,0,Guard\r\n");
+    chosenFiles.push_back(file);
+    command(cFrameHalvex::ID_FROM_INI);
+    EXPECT_EQ(gAppState->scenario->seed, 5);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("Nothing"), std::string::npos);
+}
+
+TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
+{
+    ASSERT_TRUE(startEditor());
+    gAppState->scenario->edit([](cScenario& s) { s.timeOut = 5; });
+
+    answers.push_back(wxCANCEL);
+    command(6001);
+    EXPECT_EQ(gAppState->scenario->seed, 1000);
+    EXPECT_EQ(messages.size(), 1u);
+
+    answers.push_back(wxCANCEL);
+    command(cFrameHalvex::ID_QUIT);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(messages.size(), 2u);
+
+    // Save, then the load goes on.
+    const std::filesystem::path target = temp().path() / "kept.ini";
+    answers.push_back(wxYES);
+    chosenFiles.push_back(wxString(target.string()));
+    command(6001);
+    EXPECT_TRUE(std::filesystem::exists(target));
+    EXPECT_EQ(gAppState->scenario->seed, 123);
+
+    gAppState->scenario->edit([](cScenario& s) { s.timeOut = 6; });
+    answers.push_back(wxNO);
+    command(cFrameHalvex::ID_QUIT);
+    EXPECT_FALSE(frame->IsShown());
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(gAppState->frame, nullptr); // the frame is gone
+    frame = nullptr;
+}
+
+TEST_F(FrameTest, AboutNamesTheProgram)
+{
+    ASSERT_TRUE(startEditor());
+    command(cFrameHalvex::ID_ABOUT);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "About");
+    EXPECT_NE(messages[0].text.find("Halvex"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "EditorFixture.h"
+
+#include "app/cFrameHalvex.h"
+#include "render/cScreenPlayfield.h"
+#include "scenario/cAppState.h"
+#include "scenario/cHouse.h"
+#include "scenario/cMapGrid.h"
+#include "scenario/cScenario.h"
+#include "scenario/cStructure.h"
+#include "scenario/cUnit.h"
+#include "ui/cPanelMinimap.h"
+#include "ui/cPanelSurface.h"
+
+#include <wx/menu.h>
+
+namespace {
+
+using PanelSurfaceTest = EditorFixture;
+
+cMapGrid& grid()
+{
+    return *gAppState->scenario->grid;
+}
+
+// An empty cell of the visible play area where the cell menu is offered.
+uint16_t emptySandCell()
+{
+    const cScreenPlayfield& view = *gAppState->playfield;
+    for (int row = view.viewY + 1; row < view.viewY + 8; ++row)
+        for (int column = view.viewX + 1; column < view.viewX + 8; ++column) {
+            const uint16_t position = static_cast<uint16_t>(row * 64 + column);
+            const uint16_t type = grid().landscapeTypeAt(position);
+            if (!grid()[position].occupant && (type == 0 || type == 2))
+                return position;
+        }
+    return 0;
+}
+
+TEST_F(PanelSurfaceTest, WheelCyclesTheZoomAndTheViewCountsFollow)
+{
+    ASSERT_TRUE(startEditor());
+    const wxSize client = panel->GetClientSize();
+    EXPECT_EQ(panel->zoom, 2u);
+    EXPECT_EQ(gAppState->viewColumns, client.x / 2 / 16 + 1);
+    const unsigned up[] = {3, 4, 1, 2};
+    for (unsigned zoom : up) {
+        mouse(wxEVT_MOUSEWHEEL, 100, 100, 120);
+        EXPECT_EQ(panel->zoom, zoom);
+        EXPECT_EQ(gAppState->viewColumns, static_cast<int>(client.x / zoom / 16 + 1));
+        EXPECT_EQ(gAppState->viewRows, static_cast<int>(client.y / zoom / 16 + 1));
+    }
+    mouse(wxEVT_MOUSEWHEEL, 100, 100, -120);
+    mouse(wxEVT_MOUSEWHEEL, 100, 100, -120);
+    EXPECT_EQ(panel->zoom, 4u);
+    EXPECT_TRUE(gAppState->playfield->terrainDirty);
+}
+
+TEST_F(PanelSurfaceTest, ClickPlacesThePickedObjectInItsHouse)
+{
+    ASSERT_TRUE(startEditor());
+    command(4009);      // Fremen
+    command(3040 + 9);  // a tank
+    const uint16_t target = emptySandCell();
+    const wxPoint at = cellPoint(target % 64, target / 64);
+    mouse(wxEVT_LEFT_DOWN, at.x, at.y);
+
+    EXPECT_EQ(gAppState->placeObject, nullptr);
+    cObject* placed = grid()[target].occupant;
+    ASSERT_NE(placed, nullptr);
+    ASSERT_TRUE(placed->isUnit());
+    EXPECT_EQ(placed->owner->index, 3);
+    EXPECT_EQ(placed->typeIndex, 9);
+    EXPECT_EQ(gAppState->getHouse(3)->units.count(9), 1u);
+    EXPECT_EQ(gAppState->scenario->cursorPos, target);
+    EXPECT_TRUE(gAppState->scenario->modified());
+}
+
+TEST_F(PanelSurfaceTest, ClickWithoutPickedObjectOnlySelects)
+{
+    ASSERT_TRUE(startEditor());
+    const uint16_t target = emptySandCell();
+    const wxPoint at = cellPoint(target % 64, target / 64);
+    mouse(wxEVT_LEFT_DOWN, at.x, at.y);
+    EXPECT_EQ(gAppState->scenario->cursorPos, target);
+    EXPECT_FALSE(gAppState->scenario->modified());
+
+    // The first playfield pixel column selects nothing.
+    mouse(wxEVT_LEFT_DOWN, 1, at.y);
+    EXPECT_EQ(panel->hoveredCell, nullptr);
+    EXPECT_EQ(gAppState->scenario->cursorPos, target);
+}
+
+TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
+{
+    ASSERT_TRUE(startEditor());
+    // ID000=Atreides,Tank,256,1366,64,Guard
+    cObject* occupant = grid()[1366].occupant;
+    ASSERT_NE(occupant, nullptr);
+    ASSERT_TRUE(occupant->isUnit());
+    auto* tank = static_cast<cUnit*>(occupant);
+    const wxPoint at = cellPoint(1366 % 64, 1366 / 64);
+    mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
+    ASSERT_EQ(poppedMenu, panel->menuUnit.get());
+    for (int action = 0; action < 14; ++action)
+        EXPECT_EQ(panel->menuUnit->IsChecked(2000 + action), action == tank->action) << action;
+
+    wxCommandEvent rotate(wxEVT_MENU, cPanelSurface::ID_ROTATE);
+    panel->GetEventHandler()->ProcessEvent(rotate);
+    EXPECT_EQ(tank->bodyOrientation[2], 128);
+    EXPECT_EQ(tank->turretOrientation[2], 64);
+    EXPECT_TRUE(gAppState->scenario->modified());
+
+    wxCommandEvent order(wxEVT_MENU, 2000 + 4);
+    panel->GetEventHandler()->ProcessEvent(order);
+    EXPECT_EQ(tank->action, 4);
+
+    wxCommandEvent remove(wxEVT_MENU, cPanelSurface::ID_DELETE);
+    panel->GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(grid()[1366].occupant, nullptr);
+    EXPECT_EQ(gAppState->getHouse(1)->units.count(9), 0u);
+}
+
+TEST_F(PanelSurfaceTest, StructureMenuDeletesTheStructure)
+{
+    ASSERT_TRUE(startEditor());
+    // ID000=Atreides,Yard,256,1170 (2 x 2)
+    cObject* yard = grid()[1170].occupant;
+    ASSERT_NE(yard, nullptr);
+    ASSERT_TRUE(yard->isStructure());
+    const wxPoint at = cellPoint(1171 % 64, 1171 / 64);
+    mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
+    ASSERT_EQ(poppedMenu, panel->menuStructure.get());
+    wxCommandEvent remove(wxEVT_MENU, cPanelSurface::ID_DELETE);
+    panel->GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(grid()[1170].occupant, nullptr);
+    EXPECT_EQ(grid()[1235].occupant, nullptr);
+    EXPECT_EQ(gAppState->getHouse(1)->structures.count(17), 0u);
+}
+
+TEST_F(PanelSurfaceTest, CellMenuAddsAndDeletesSpice)
+{
+    ASSERT_TRUE(startEditor());
+    cScenario& scenario = *gAppState->scenario;
+    const uint16_t target = emptySandCell();
+    ASSERT_NE(target, 0);
+    const wxPoint at = cellPoint(target % 64, target / 64);
+    mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
+    ASSERT_EQ(poppedMenu, panel->menuCell.get());
+
+    const std::string blooms = scenario.bloomList;
+    wxCommandEvent bloom(wxEVT_MENU, cPanelSurface::ID_ADD_BLOOM);
+    panel->GetEventHandler()->ProcessEvent(bloom);
+    EXPECT_EQ(scenario.bloomList, blooms + "," + std::to_string(target));
+    EXPECT_EQ(grid().landscapeTypeAt(target), cMapGrid::landscapeBloom);
+    EXPECT_TRUE(scenario.modified());
+
+    panel->GetEventHandler()->ProcessEvent(bloom);
+    EXPECT_EQ(scenario.bloomList, blooms + "," + std::to_string(target));
+
+    wxCommandEvent remove(wxEVT_MENU, cPanelSurface::ID_DELETE);
+    panel->GetEventHandler()->ProcessEvent(remove);
+    EXPECT_EQ(scenario.bloomList, blooms);
+    EXPECT_NE(grid().landscapeTypeAt(target), cMapGrid::landscapeBloom);
+
+    const std::string specials = scenario.specialList;
+    wxCommandEvent special(wxEVT_MENU, cPanelSurface::ID_ADD_SPECIAL);
+    panel->GetEventHandler()->ProcessEvent(special);
+    EXPECT_EQ(scenario.specialList, specials + "," + std::to_string(target));
+
+    const std::string fields = scenario.fieldList;
+    wxCommandEvent field(wxEVT_MENU, cPanelSurface::ID_ADD_FIELD);
+    panel->GetEventHandler()->ProcessEvent(field);
+    EXPECT_EQ(scenario.fieldList, fields + "," + std::to_string(target));
+}
+
+TEST_F(PanelSurfaceTest, TimerScrollsWhileTheMouseRestsAtTheLeftEdge)
+{
+    ASSERT_TRUE(startEditor());
+    cScreenPlayfield& view = *gAppState->playfield;
+    view.setView(view.playArea.x + 2, view.playArea.y + 2);
+    mouse(wxEVT_MOTION, 4, 100); // playfield x 2: inside the first four pixels
+    wxTimerEvent tick(panel->scrollTimer);
+    for (int i = 0; i < 4; ++i)
+        panel->GetEventHandler()->ProcessEvent(tick);
+    EXPECT_EQ(view.viewX, view.playArea.x);
+}
+
+TEST_F(PanelSurfaceTest, MinimapClickMovesTheView)
+{
+    ASSERT_TRUE(startEditor());
+    cPanelMinimap& minimap = *frame->panelMinimap;
+    EXPECT_EQ(minimap.GetTitle(), "Map Overview");
+    EXPECT_EQ(minimap.GetSize(), wxSize(134, 156));
+    cScreenPlayfield& view = *gAppState->playfield;
+    const int columns = gAppState->viewColumns;
+    const int rows = gAppState->viewRows;
+
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = 64;
+    click.m_y = 64;
+    minimap.GetEventHandler()->ProcessEvent(click);
+    const auto& area = view.playArea;
+    int expectX = 32 - columns / 2, expectY = 32 - rows / 2;
+    if (expectX < area.x)
+        expectX = area.x;
+    if (expectX + columns > area.x + area.width)
+        expectX = area.x + area.width - columns + 1;
+    if (expectY < area.y)
+        expectY = area.y;
+    if (expectY + rows > area.y + area.height)
+        expectY = area.y + area.height - rows + 1;
+    EXPECT_EQ(view.viewX, expectX);
+    EXPECT_EQ(view.viewY, expectY);
+    EXPECT_EQ(gAppState->scenario->tacticalPos, expectY * 64 + expectX);
+
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW);
+    minimap.GetEventHandler()->ProcessEvent(close);
+    EXPECT_FALSE(minimap.IsShown());
+}
+
+} // namespace

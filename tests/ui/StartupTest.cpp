@@ -1,0 +1,79 @@
+#include "EditorFixture.h"
+
+#include "fixtures/DemoDataSet.h"
+#include "fixtures/GameFileBuilder.h"
+
+#include "app/cFrameHalvex.h"
+#include "app/cHalvexApp.h"
+#include "render/cScreenPlayfield.h"
+#include "scenario/cAppState.h"
+#include "scenario/cScenario.h"
+
+#include <filesystem>
+
+namespace {
+
+using StartupTest = EditorFixture;
+
+TEST_F(StartupTest, MissingGameFilesGiveTheirMessageAndNoWindow)
+{
+    struct Case {
+        const char* removed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Dune2.EXE", "Dune2.Exe not found in data directory!"},
+        {"DUNE.PAK", "DUNE.PAK"},
+        {"SCENARIO.PAK", "SCENARIO.PAK"},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        std::filesystem::remove(dataFolder() / c.removed);
+        EXPECT_FALSE(startEditor()) << c.removed;
+        EXPECT_EQ(gAppState, nullptr);
+        EXPECT_EQ(frame, nullptr);
+        ASSERT_EQ(messages.size(), 1u) << c.removed;
+        EXPECT_EQ(messages[0].caption, "Data not found");
+        EXPECT_NE(messages[0].text.find(c.named), std::string::npos) << messages[0].text;
+        EXPECT_EQ(messages[0].text.find("DUNE2.PAK"), std::string::npos);
+        DemoDataSet::write(dataFolder());
+    }
+}
+
+TEST_F(StartupTest, DamagedGraphicsMemberIsNamed)
+{
+    std::filesystem::resize_file(dataFolder() / "DUNE.PAK", 40);
+    EXPECT_FALSE(startEditor());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Data not found");
+}
+
+TEST_F(StartupTest, StartsOnTheFirstScenarioOfHouseOne)
+{
+    ASSERT_TRUE(startEditor());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(cHalvexApp::firstScenarioName(), "SCENA001.INI");
+    ASSERT_NE(gAppState->scenario, nullptr);
+    EXPECT_EQ(gAppState->scenario->seed, 1000);
+    EXPECT_NE(gAppState->scenario->grid, nullptr);
+    EXPECT_FALSE(gAppState->scenario->modified());
+    EXPECT_EQ(gAppState->frame, frame);
+    EXPECT_EQ(gAppState->panelSurface, panel);
+    EXPECT_TRUE(frame->GetTitle().StartsWith("Halvex ("));
+}
+
+TEST_F(StartupTest, FirstScenarioMissingStartsOnAnEmptyMap)
+{
+    std::filesystem::remove(dataFolder() / "SCENARIO.PAK");
+    // An archive without the first scenario is still an archive.
+    const std::vector<uint8_t> otherArchive = GameFileBuilder::pak({{"OTHER.TXT", {'x'}}});
+    temp().write("data/SCENARIO.PAK", otherArchive);
+    ASSERT_TRUE(startEditor());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].text.find("SCENA001.INI"), std::string::npos);
+    ASSERT_NE(gAppState->scenario, nullptr);
+    EXPECT_NE(gAppState->scenario->grid, nullptr);
+    EXPECT_NE(gAppState->playfield, nullptr);
+}
+
+} // namespace

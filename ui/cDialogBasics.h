@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/cDialogBase.h"
+
+class wxButton;
+class wxCheckListBox;
+class wxNotebook;
+class wxRadioButton;
+class wxTextCtrl;
+
+// "Halvex - Scenario Basics": time-out, map scale, lose and win conditions
+// and the three mission pictures of the current scenario, written on "Done".
+class cDialogBasics : public cDialogBase {
+public:
+    cDialogBasics(wxWindow* parent, const wxString& title);
+
+    wxNotebook* notebook = nullptr;
+    wxTextCtrl* WxEdit1 = nullptr;
+    wxRadioButton* WxRadioButton1 = nullptr;
+    wxRadioButton* WxRadioButton2 = nullptr;
+    wxCheckListBox* WxCheckListBox1 = nullptr;
+    wxCheckListBox* WxCheckListBox2 = nullptr;
+    wxTextCtrl* mPictureLose = nullptr;
+    wxTextCtrl* mPictureWin = nullptr;
+    wxTextCtrl* mPictureBrief = nullptr;
+    wxButton* mButtonDone = nullptr;
+    wxButton* mButtonCancel = nullptr;
+
+private:
+    void createControls();
+    void fill();
+    void onDone(wxCommandEvent& event);
+
+    // GTK keeps one button of a group selected; this hidden third one stands
+    // for a map scale that neither "Scale 0" nor "Scale 1" shows.
+    wxRadioButton* mScaleNeither = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/cDialogBase.h"
+
+#include <string>
+#include <vector>
+
+class wxButton;
+class wxListCtrl;
+class wxListEvent;
+
+// "Halvex - Choam": the starport stock, one row per unit type 0-17; a row's
+// count is changed by activating it, and "Done" writes the non-zero counts.
+class cDialogChoam : public cDialogBase {
+public:
+    cDialogChoam(wxWindow* parent, const wxString& title);
+
+    wxListCtrl* WxListCtrl1 = nullptr;
+    wxButton* WxButton1 = nullptr;
+    wxButton* mButtonDone = nullptr;
+    wxButton* mButtonCancel = nullptr;
+
+private:
+    void fill();
+    void onActivated(wxListEvent& event);
+    void onDone(wxCommandEvent& event);
+
+    std::vector<std::string> mUnitNames;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scenario/cHouseSettings.h"
+#include "ui/cDialogBase.h"
+
+#include <map>
+
+class wxButton;
+class wxCheckBox;
+class wxListBox;
+class wxTextCtrl;
+
+// "Halvex - House Editor": credits, quota, unit limit and human/computer of
+// the six houses, edited in a working copy and written back on "Done".
+class cDialogHouses : public cDialogBase {
+public:
+    cDialogHouses(wxWindow* parent, const wxString& title);
+
+    wxListBox* listBox = nullptr;
+    wxCheckBox* mCheckHuman = nullptr;
+    wxTextCtrl* mEditQuota = nullptr;
+    wxTextCtrl* mEditCredits = nullptr;
+    wxTextCtrl* mEditMaxUnits = nullptr;
+    wxButton* mButtonDone = nullptr;
+    wxButton* mButtonCancel = nullptr;
+
+private:
+    void createControls();
+    void buildWorkingCopy();
+    void showCurrent();
+    void storeCurrent();
+    void onSelect(wxCommandEvent& event);
+    void onDone(wxCommandEvent& event);
+
+    std::map<int, cHouseSettings> mSettings;
+    int mCurrent = 0;
+};

@@ -1,0 +1,129 @@
+#include "ui/cDialogTeams.h"
+
+#include "resources/cResources.h"
+#include "scenario/cAppState.h"
+#include "scenario/cGameNames.h"
+#include "scenario/cHouse.h"
+#include "scenario/cScenario.h"
+#include "scenario/cTeamRow.h"
+#include "ui/cDialogTeam.h"
+#include "ui/cUserPrompts.h"
+#include "ui/textConversion.h"
+
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+
+namespace {
+
+enum { ID_NEW_TEAM = 1005, ID_DELETE_TEAM = 1006 };
+
+} // namespace
+
+cDialogTeams::cDialogTeams(wxWindow* parent, const wxString& title)
+    : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    WxListCtrl1 = new wxListCtrl(this, 1001, wxPoint(8, 8), wxSize(455, 200), wxLC_REPORT | wxLC_SINGLE_SEL,
+                                 wxDefaultValidator, "WxListCtrl1");
+    WxListCtrl1->InsertColumn(0, "House", wxLIST_FORMAT_LEFT, 100);
+    WxListCtrl1->InsertColumn(1, "AI Type", wxLIST_FORMAT_LEFT, 90);
+    WxListCtrl1->InsertColumn(2, "Unit Type", wxLIST_FORMAT_LEFT, 90);
+    WxListCtrl1->InsertColumn(3, "Min Units", wxLIST_FORMAT_LEFT, 90);
+    WxListCtrl1->InsertColumn(4, "Max Units", wxLIST_FORMAT_LEFT, 70);
+    popupMenu = std::make_unique<wxMenu>();
+    popupMenu->Append(ID_NEW_TEAM, "New Team");
+    popupMenu->Append(ID_DELETE_TEAM, "Delete Team");
+    mButtonNew = new wxButton(this, 1007, "New", wxPoint(8, 216), wxSize(69, 26), 0, wxDefaultValidator,
+                              "mButtonNew");
+    mButtonDone = new wxButton(this, 1004, "Done", wxPoint(150, 216), wxSize(90, 26), 0, wxDefaultValidator,
+                               "mButtonDone");
+    mButtonCancel = new wxButton(this, 1003, "Cancel", wxPoint(260, 216), wxSize(90, 26), 0, wxDefaultValidator,
+                                 "mButtonCancel");
+
+    Bind(wxEVT_MENU, &cDialogTeams::onNew, this, ID_NEW_TEAM);
+    Bind(wxEVT_MENU, &cDialogTeams::onDelete, this, ID_DELETE_TEAM);
+    mButtonNew->Bind(wxEVT_BUTTON, &cDialogTeams::onNew, this);
+    mButtonDone->Bind(wxEVT_BUTTON, &cDialogTeams::onDone, this);
+    mButtonCancel->Bind(wxEVT_BUTTON, &cDialogTeams::onCancel, this);
+    WxListCtrl1->Bind(wxEVT_LIST_ITEM_ACTIVATED, &cDialogTeams::onActivated, this);
+    WxListCtrl1->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &cDialogTeams::onRightClick, this);
+    WxListCtrl1->Bind(wxEVT_LIST_COL_RIGHT_CLICK, &cDialogTeams::onRightClick, this);
+
+    SetTitle("Halvex - Teams");
+    place(wxSize(479, 287));
+    fill();
+}
+
+cDialogTeams::~cDialogTeams() = default;
+
+void cDialogTeams::fill()
+{
+    cResources& resources = *gAppState->resources;
+    for (const auto& team : gAppState->scenario->teams) {
+        const int house = team->house ? team->house->index : -1;
+        const cTeamRow text = cTeamRow::fromTeam(*team, cGameNames::house(house),
+                                                 resources.getTeamActionName(team->action),
+                                                 resources.getMovementName(team->movement));
+        const long index = WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), "");
+        setRow(index, text);
+    }
+}
+
+cTeamRow cDialogTeams::row(long index) const
+{
+    return {narrowText(WxListCtrl1->GetItemText(index, 0)), narrowText(WxListCtrl1->GetItemText(index, 1)),
+            narrowText(WxListCtrl1->GetItemText(index, 2)), narrowText(WxListCtrl1->GetItemText(index, 3)),
+            narrowText(WxListCtrl1->GetItemText(index, 4))};
+}
+
+void cDialogTeams::setRow(long index, const cTeamRow& text)
+{
+    WxListCtrl1->SetItem(index, 0, shownText(text.house));
+    WxListCtrl1->SetItem(index, 1, shownText(text.action));
+    WxListCtrl1->SetItem(index, 2, shownText(text.movement));
+    WxListCtrl1->SetItem(index, 3, shownText(text.minUnits));
+    WxListCtrl1->SetItem(index, 4, shownText(text.maxUnits));
+}
+
+void cDialogTeams::onNew(wxCommandEvent&)
+{
+    cDialogTeam editor(this, "Halvex - Team");
+    cUserPrompts::showModal(editor);
+    if (!editor.cancelled)
+        setRow(WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), ""), editor.result);
+}
+
+void cDialogTeams::onActivated(wxListEvent& event)
+{
+    const long index = event.GetIndex();
+    cDialogTeam editor(this, "Halvex - Team");
+    editor.setTeam(row(index));
+    cUserPrompts::showModal(editor);
+    if (!editor.cancelled)
+        setRow(index, editor.result);
+}
+
+void cDialogTeams::onDelete(wxCommandEvent&)
+{
+    const long selected = WxListCtrl1->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (selected >= 0)
+        WxListCtrl1->DeleteItem(selected);
+}
+
+void cDialogTeams::onRightClick(wxListEvent&)
+{
+    cUserPrompts::popupMenu(*this, *popupMenu);
+}
+
+void cDialogTeams::onDone(wxCommandEvent&)
+{
+    std::vector<cTeamRow> rows;
+    for (long i = 0; i < WxListCtrl1->GetItemCount(); ++i)
+        rows.push_back(row(i));
+    gAppState->scenario->edit([&](cScenario& scenario) {
+        scenario.clearTeams();
+        for (const cTeamRow& text : rows)
+            text.addTo(scenario);
+    });
+    Close(false);
+}

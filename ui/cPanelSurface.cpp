@@ -1,0 +1,314 @@
+#include "ui/cPanelSurface.h"
+
+#include "app/cFrameHalvex.h"
+#include "render/cScreenPlayfield.h"
+#include "render/cSurface.h"
+#include "resources/cResources.h"
+#include "scenario/cActionType.h"
+#include "scenario/cAppState.h"
+#include "scenario/cHouse.h"
+#include "scenario/cMapGrid.h"
+#include "scenario/cMapListEdits.h"
+#include "scenario/cScenario.h"
+#include "scenario/cStructure.h"
+#include "scenario/cUnit.h"
+#include "ui/cPanelMinimap.h"
+#include "ui/cUserPrompts.h"
+#include "ui/surfaceToBitmap.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/menu.h>
+
+
+namespace {
+
+constexpr int kActionCount = 14;
+
+cScreenPlayfield* playfield()
+{
+    return gAppState ? gAppState->playfield.get() : nullptr;
+}
+
+cMapGrid* grid()
+{
+    return gAppState && gAppState->scenario ? gAppState->scenario->grid.get() : nullptr;
+}
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(cPanelSurface, wxPanel)
+    EVT_TIMER(cPanelSurface::ID_SCROLL_TIMER, cPanelSurface::onTimer)
+    EVT_MENU_RANGE(cPanelSurface::ID_ORDER_FIRST, cPanelSurface::ID_ORDER_LAST, cPanelSurface::onOrder)
+    EVT_CLOSE(cPanelSurface::onClose)
+    EVT_SIZE(cPanelSurface::onResize)
+    EVT_RIGHT_DOWN(cPanelSurface::onRightDown)
+    EVT_PAINT(cPanelSurface::onPaint)
+    EVT_MOUSE_EVENTS(cPanelSurface::onMouse)
+    EVT_MENU(cPanelSurface::ID_DELETE, cPanelSurface::onDelete)
+    EVT_MENU(cPanelSurface::ID_ROTATE, cPanelSurface::onRotate)
+    EVT_MENU(cPanelSurface::ID_ADD_BLOOM, cPanelSurface::onAddToList)
+    EVT_MENU(cPanelSurface::ID_ADD_FIELD, cPanelSurface::onAddToList)
+    EVT_MENU(cPanelSurface::ID_ADD_SPECIAL, cPanelSurface::onAddToList)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+cPanelSurface::cPanelSurface(wxWindow* parent)
+    : wxPanel(parent, 1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel")
+    , scrollTimer(this, ID_SCROLL_TIMER)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    buildMenus();
+    SetPosition(wxPoint(8, 8));
+    SetSize(320, 334);
+    CentreOnParent();
+}
+
+cPanelSurface::~cPanelSurface()
+{
+    scrollTimer.Stop();
+}
+
+void cPanelSurface::buildMenus()
+{
+    menuStructure = std::make_unique<wxMenu>();
+    menuStructure->Append(ID_DELETE, "Delete");
+
+    menuUnit = std::make_unique<wxMenu>();
+    menuUnit->Append(ID_ROTATE, "Rotate");
+    auto* orders = new wxMenu();
+    orders->Append(ID_ORDER_FIRST, "Order");
+    menuUnit->AppendSubMenu(orders, "Orders");
+    menuUnit->AppendSeparator();
+    menuUnit->Append(ID_DELETE, "Delete");
+
+    menuCell = std::make_unique<wxMenu>();
+    menuCell->Append(ID_ADD_BLOOM, "Add Spice Bloom");
+    menuCell->Append(ID_ADD_FIELD, "Add Spice Field");
+    menuCell->Append(ID_ADD_SPECIAL, "Add Special");
+    menuCell->AppendSeparator();
+    menuCell->Append(ID_DELETE, "Delete");
+
+    orders->Destroy(ID_ORDER_FIRST);
+    cResources* resources = gAppState ? gAppState->resources.get() : nullptr;
+    for (int i = 0; i < kActionCount; ++i) {
+        const cActionType* action = resources ? resources->getActionType(i) : nullptr;
+        const std::string name = action ? action->name : std::string();
+        orders->InsertCheckItem(i, ID_ORDER_FIRST + i, wxString::FromUTF8(name.c_str()));
+    }
+}
+
+void cPanelSurface::viewUpdate(unsigned newZoom, int height, int width)
+{
+    if (newZoom != 0)
+        zoom = newZoom;
+    const wxSize client = GetClientSize();
+    const unsigned w = static_cast<unsigned>(width != 0 ? width : std::max(client.x, 0));
+    const unsigned h = static_cast<unsigned>(height != 0 ? height : std::max(client.y, 0));
+    if (cScreenPlayfield* view = playfield()) {
+        view->width = w;
+        view->height = h;
+        view->terrainDirty = true;
+    }
+    if (gAppState) {
+        gAppState->viewColumns = static_cast<int>(w / zoom / 16 + 1);
+        gAppState->viewRows = static_cast<int>(h / zoom / 16 + 1);
+    }
+    Refresh(false);
+    repaintMinimap();
+}
+
+void cPanelSurface::repaintMinimap()
+{
+    if (gAppState && gAppState->frame && gAppState->frame->panelMinimap)
+        gAppState->frame->panelMinimap->Refresh(false);
+}
+
+uint16_t cPanelSurface::hoveredPosition() const
+{
+    const cScreenPlayfield* view = playfield();
+    const uint16_t row = static_cast<uint16_t>(view->viewY + mouseY / 16);
+    const uint16_t column = static_cast<uint16_t>(view->viewX + mouseX / 16);
+    return static_cast<uint16_t>(row * 64 + column);
+}
+
+void cPanelSurface::onPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    cScreenPlayfield* view = playfield();
+    if (!view || !grid() || client.x <= 0 || client.y <= 0) {
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        return;
+    }
+    cSurface picture(client.x, client.y);
+    view->draw(picture);
+    SDL_Surface* shown = zoom >= 2 ? picture.getScaled(static_cast<int>(zoom), client.x, client.y) : picture.surface;
+    dc.DrawBitmap(surfaceToBitmap(shown, client.x, client.y), 0, 0, false);
+    scrollTimer.Start(100, wxTIMER_CONTINUOUS);
+}
+
+void cPanelSurface::onResize(wxSizeEvent& event)
+{
+    const wxSize client = GetClientSize();
+    if (playfield())
+        viewUpdate(zoom, client.y, client.x);
+    event.Skip();
+}
+
+void cPanelSurface::onMouse(wxMouseEvent& event)
+{
+    mouseOutside = false;
+    cScreenPlayfield* view = playfield();
+    cMapGrid* cells = grid();
+    if (!view || !cells)
+        return;
+    const int rotation = event.GetWheelRotation();
+    if (rotation > 0)
+        viewUpdate(zoom < 4 ? zoom + 1 : 1, 0, 0);
+    else if (rotation < 0)
+        viewUpdate(zoom >= 2 ? zoom - 1 : 4, 0, 0);
+
+    const wxPoint at = event.GetPosition();
+    const wxSize client = GetClientSize();
+    if (at.x < 0 || at.y < 0 || at.x >= client.x || at.y >= client.y) {
+        mouseOutside = true;
+        return;
+    }
+    mouseX = static_cast<int>(static_cast<unsigned>(at.x) / zoom);
+    mouseY = static_cast<int>(static_cast<unsigned>(at.y) / zoom);
+    if (mouseX == 0 || mouseY == 0)
+        mouseOutside = true;
+    hoveredCell = mouseOutside ? nullptr : &(*cells)[hoveredPosition()];
+
+    if (event.LeftDown() && hoveredCell) {
+        cScenario& scenario = *gAppState->scenario;
+        scenario.cursorPos = hoveredCell->position;
+        if (gAppState->placeObject)
+            scenario.edit([&](cScenario&) { view->mouseClick(mouseX, mouseY); });
+        else
+            view->mouseClick(mouseX, mouseY);
+        Refresh(false);
+    }
+    if (rotation != 0)
+        zoomTowardsMouse();
+    repaintMinimap();
+}
+
+void cPanelSurface::zoomTowardsMouse()
+{
+    cScreenPlayfield* view = playfield();
+    const int16_t columns = static_cast<int16_t>(gAppState->viewColumns);
+    const int16_t rows = static_cast<int16_t>(gAppState->viewRows);
+    const auto& area = view->playArea;
+    const int16_t ax = static_cast<int16_t>(area.x), ay = static_cast<int16_t>(area.y);
+    const int16_t aw = static_cast<int16_t>(area.width), ah = static_cast<int16_t>(area.height);
+    int16_t nx = static_cast<int16_t>(mouseX / 16 - columns / 4 + view->viewX);
+    int16_t ny = static_cast<int16_t>(mouseY / 16 - rows / 4 + view->viewY);
+    if (nx < ax)
+        nx = ax;
+    if (nx + columns > ax + aw)
+        nx = static_cast<int16_t>(ax + aw - columns);
+    if (ny < ay)
+        ny = ay;
+    if (ny + rows > ay + ah)
+        ny = static_cast<int16_t>(ay + ah - rows);
+    if (ax <= nx && nx <= ax + aw && ay <= ny && ny <= ay + ah) {
+        view->setView(nx, ny);
+        Refresh(false);
+    }
+}
+
+void cPanelSurface::onTimer(wxTimerEvent&)
+{
+    cScreenPlayfield* view = playfield();
+    if (!mouseOutside && view && grid() && view->mouseMove(mouseX, mouseY))
+        Refresh(false);
+}
+
+void cPanelSurface::onRightDown(wxMouseEvent& event)
+{
+    onMouse(event);
+    if (!hoveredCell)
+        return;
+    cObject* occupant = hoveredCell->occupant;
+    if (occupant && occupant->isUnit()) {
+        const auto* unit = static_cast<const cUnit*>(occupant);
+        for (int i = 0; i < kActionCount; ++i)
+            menuUnit->Check(ID_ORDER_FIRST + i, unit->action == i);
+        cUserPrompts::popupMenu(*this, *menuUnit);
+    } else if (occupant && occupant->isStructure()) {
+        cUserPrompts::popupMenu(*this, *menuStructure);
+    } else {
+        const uint16_t type = grid()->landscapeTypeAt(hoveredCell->position);
+        if (type != 4 && type != 5 && type != 7)
+            cUserPrompts::popupMenu(*this, *menuCell);
+    }
+}
+
+void cPanelSurface::onRotate(wxCommandEvent&)
+{
+    if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
+        return;
+    auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
+    gAppState->scenario->edit([&](cScenario&) { unit->bodyOrientation[2] = static_cast<uint8_t>(unit->bodyOrientation[2] + 64); });
+    viewUpdate(0, 0, 0);
+}
+
+void cPanelSurface::onOrder(wxCommandEvent& event)
+{
+    if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
+        return;
+    auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
+    gAppState->scenario->edit([&](cScenario&) { unit->action = static_cast<uint16_t>(event.GetId() - ID_ORDER_FIRST); });
+}
+
+void cPanelSurface::onDelete(wxCommandEvent&)
+{
+    if (!hoveredCell)
+        return;
+    cScenario& scenario = *gAppState->scenario;
+    cObject* occupant = hoveredCell->occupant;
+    if (occupant && occupant->isUnit()) {
+        scenario.edit([&](cScenario&) { occupant->owner->removeUnit(static_cast<cUnit*>(occupant)); });
+    } else if (occupant && occupant->isStructure()) {
+        scenario.edit([&](cScenario&) { occupant->owner->removeStructure(static_cast<cStructure*>(occupant)); });
+    } else {
+        const uint16_t position = hoveredPosition();
+        if (grid()->landscapeTypeAt(position) != cMapGrid::landscapeBloom)
+            return;
+        std::string list = scenario.bloomList;
+        if (!cMapListEdits::remove(list, position))
+            return;
+        scenario.edit([&](cScenario& changed) {
+            hoveredCell->occupant = nullptr;
+            hoveredCell->overlayTile = cMapCell::noOverlay;
+            changed.bloomList = list;
+            changed.buildMap();
+        });
+    }
+    viewUpdate(0, 0, 0);
+}
+
+void cPanelSurface::onAddToList(wxCommandEvent& event)
+{
+    if (!hoveredCell)
+        return;
+    cScenario& scenario = *gAppState->scenario;
+    std::string* list = event.GetId() == ID_ADD_BLOOM   ? &scenario.bloomList
+                        : event.GetId() == ID_ADD_FIELD ? &scenario.fieldList
+                                                        : &scenario.specialList;
+    std::string changedList = *list;
+    if (!cMapListEdits::add(changedList, hoveredPosition()))
+        return;
+    scenario.edit([&](cScenario& changed) {
+        *list = changedList;
+        changed.buildMap();
+    });
+    viewUpdate(0, 0, 0);
+}
+
+void cPanelSurface::onClose(wxCloseEvent&)
+{
+}
