@@ -1,6 +1,8 @@
 #include "app/cHalvexApp.h"
 
+#include "app/cEditorRenderContext.h"
 #include "app/cFrameHalvex.h"
+#include "app/newScenarioFromSeed.h"
 #include "formats/Exception.h"
 #include "resources/cResources.h"
 #include "resources/cStartupFailure.h"
@@ -44,14 +46,16 @@ bool cHalvexApp::loadState()
         return false;
     }
 
+    cEditorRenderContext::install(*gAppState);
     const std::string first = firstScenarioName();
     try {
         gAppState->loadScenario(first, 1);
+        cEditorRenderContext::renewRenderers(*gAppState);
     } catch (const formats::Exception& failure) {
         // Without its first scenario the editor still starts, on an empty map.
         showLoadProblem("Could not load the first scenario \"" + first + "\":\n\n" + failure.what() +
                         "\n\nStarting with an empty scenario.");
-        gAppState->newScenarioFromSeed("0");
+        newScenarioFromSeed("0");
     }
     return true;
 }

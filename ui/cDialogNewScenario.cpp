@@ -1,6 +1,7 @@
 #include "ui/cDialogNewScenario.h"
 
 #include "app/cFrameHalvex.h"
+#include "app/newScenarioFromSeed.h"
 #include "render/cScreenPlayfield.h"
 #include "scenario/cAppState.h"
 #include "scenario/cScenario.h"
@@ -66,7 +67,7 @@ void cDialogNewScenario::onCreate(wxCommandEvent&)
     cFrameHalvex* frame = gAppState->frame;
     if (frame && !frame->confirmDiscardChanges())
         return;
-    gAppState->newScenarioFromSeed(narrowText(WxEdit1->GetValue()));
+    newScenarioFromSeed(narrowText(WxEdit1->GetValue()));
     if (frame)
         frame->viewUpdate();
     repaintViews();
