@@ -135,18 +135,24 @@ uint16_t cPanelSurface::hoveredPosition() const
 void cPanelSurface::onPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    if (paintTo(dc))
+        scrollTimer.Start(100, wxTIMER_CONTINUOUS);
+}
+
+bool cPanelSurface::paintTo(wxDC& dc)
+{
     const wxSize client = GetClientSize();
     cScreenPlayfield* view = playfield();
     if (!view || !grid() || client.x <= 0 || client.y <= 0) {
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
-        return;
+        return false;
     }
     cSurface picture(client.x, client.y);
     view->draw(picture);
     SDL_Surface* shown = zoom >= 2 ? picture.getScaled(static_cast<int>(zoom), client.x, client.y) : picture.surface;
     dc.DrawBitmap(surfaceToBitmap(shown, client.x, client.y), 0, 0, false);
-    scrollTimer.Start(100, wxTIMER_CONTINUOUS);
+    return true;
 }
 
 void cPanelSurface::onResize(wxSizeEvent& event)

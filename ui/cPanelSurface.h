@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class wxDC;
 class wxMenu;
 class cMapCell;
 
@@ -31,6 +32,9 @@ public:
 
     // zoom 0 keeps the current zoom; a size of 0 stands for the client size.
     void viewUpdate(unsigned newZoom, int height, int width);
+    // Draws the map picture as the panel shows it; false (and black) while
+    // there is no map to show.
+    bool paintTo(wxDC& dc);
 
     unsigned zoom = 2;
     int mouseX = 0;

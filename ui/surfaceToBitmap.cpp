@@ -1,11 +1,10 @@
 #include "ui/surfaceToBitmap.h"
 
 #include <SDL.h>
-#include <wx/image.h>
+#include <wx/rawbmp.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 wxBitmap surfaceToBitmap(SDL_Surface* surface, int width, int height)
@@ -17,22 +16,26 @@ wxBitmap surfaceToBitmap(SDL_Surface* surface, int width, int height)
     if (w <= 0 || h <= 0)
         return wxBitmap();
 
-    // wxImage takes ownership of a malloc'ed RGB buffer.
-    auto* rgb = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(w) * h * 3));
-    if (!rgb)
+    // Writing the toolkit's own pixel rows directly is an order of magnitude
+    // faster than going through a wxImage, and this runs on every paint.
+    wxBitmap bitmap(w, h, 24);
+    wxNativePixelData data(bitmap);
+    if (!data)
         return wxBitmap();
     SDL_LockSurface(surface);
-    unsigned char* out = rgb;
+    wxNativePixelData::Iterator rowStart(data);
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
-        for (int x = 0; x < w; ++x) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch;
+        wxNativePixelData::Iterator out = rowStart;
+        for (int x = 0; x < w; ++x, ++out) {
             uint32_t pixel;
             std::memcpy(&pixel, row + x * 4, 4);
-            *out++ = static_cast<unsigned char>(pixel >> 16);
-            *out++ = static_cast<unsigned char>(pixel >> 8);
-            *out++ = static_cast<unsigned char>(pixel);
+            out.Red() = static_cast<unsigned char>(pixel >> 16);
+            out.Green() = static_cast<unsigned char>(pixel >> 8);
+            out.Blue() = static_cast<unsigned char>(pixel);
         }
+        rowStart.OffsetY(data, 1);
     }
     SDL_UnlockSurface(surface);
-    return wxBitmap(wxImage(w, h, rgb, false));
+    return bitmap;
 }

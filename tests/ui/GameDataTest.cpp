@@ -7,6 +7,7 @@
 #include "scenario/cScenario.h"
 #include "ui/cPanelSurface.h"
 
+#include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -22,8 +23,11 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
         GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(startEditor());
-    panel->Refresh(false);
-    panel->Update();
+    {
+        wxBitmap target(panel->GetClientSize());
+        wxMemoryDC dc(target);
+        ASSERT_TRUE(panel->paintTo(dc));
+    }
     const auto painted = std::chrono::steady_clock::now();
     std::printf("start-up to first painted map: %.0f ms\n",
                 std::chrono::duration<double, std::milli>(painted - start).count());
@@ -34,6 +38,23 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
     ASSERT_GE(fromPak->GetMenuItemCount(), 60u);
     EXPECT_TRUE(fromPak->GetMenuItems()[0]->GetItemLabelText().StartsWith("scen"));
     EXPECT_EQ(frame->toolbarStructures->GetToolsCount(), 19u);
+
+    // A whole paint (compose, enlarge, convert, draw) at each zoom, measured.
+    for (unsigned zoom = 1; zoom <= 4; ++zoom) {
+        panel->viewUpdate(zoom, 0, 0);
+        wxBitmap target(panel->GetClientSize());
+        wxMemoryDC dc(target);
+        const auto before = std::chrono::steady_clock::now();
+        const int paints = 20;
+        for (int i = 0; i < paints; ++i) {
+            // One paint in four after a view change, the rest from the cached terrain.
+            gAppState->playfield->terrainDirty = i % 4 == 0;
+            EXPECT_TRUE(panel->paintTo(dc));
+        }
+        std::printf("paint at zoom %u (%dx%d): %.1f ms\n", zoom, panel->GetClientSize().x, panel->GetClientSize().y,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count() /
+                        paints);
+    }
 
     // Every scenario of the archive loads through its menu item.
     for (size_t i = 0; i < fromPak->GetMenuItemCount(); ++i) {
