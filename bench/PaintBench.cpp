@@ -1,5 +1,8 @@
+#include "fixtures/GameState.h"
 #include "fixtures/RenderWorld.h"
+#include "render/cAppRenderContext.h"
 #include "render/cScreenPlayfield.h"
+#include "scenario/cAppState.h"
 #include "render/cSurface.h"
 #include "scenario/cUnit.h"
 
@@ -30,14 +33,9 @@ std::unique_ptr<fixtures::RenderWorld> busyWorld() {
 }
 
 // One paint of a 1280 x 1024 panel at the zoom given: a fresh picture of the
-// panel's size, composed by the playfield (terrain layer cached, unit layer
-// rebuilt) and enlarged as far as it is seen.
-void paintPanel(benchmark::State& state) {
-    const int zoom = int(state.range(0));
-    auto world = busyWorld();
-    world->columns = panelWidth / zoom / 16 + 1;
-    world->rows = panelHeight / zoom / 16 + 1;
-    cScreenPlayfield playfield(*world);
+// panel's size, composed by the playfield (terrain layer cached, units drawn
+// again) and enlarged as far as it is seen.
+void paint(benchmark::State& state, cScreenPlayfield& playfield, int zoom) {
     playfield.width = panelWidth;
     playfield.height = panelHeight;
     for (auto _ : state) {
@@ -46,6 +44,36 @@ void paintPanel(benchmark::State& state) {
         benchmark::DoNotOptimize(zoom >= 2 ? picture.getScaled(zoom, panelWidth, panelHeight) : picture.surface);
     }
 }
-BENCHMARK(paintPanel)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+void paintBusyMap(benchmark::State& state) {
+    const int zoom = int(state.range(0));
+    auto world = busyWorld();
+    world->columns = panelWidth / zoom / 16 + 1;
+    world->rows = panelHeight / zoom / 16 + 1;
+    cScreenPlayfield playfield(*world);
+    paint(state, playfield, zoom);
+}
+BENCHMARK(paintBusyMap)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// The game's last Harkonnen mission, its busiest map, seen from the top-left
+// corner of its play area; needs HALVEX_GAME_DATA.
+void paintGameScenario(benchmark::State& state) {
+    const std::optional<std::string> data = fixtures::GameState::realGameData();
+    if (!data) {
+        state.SkipWithError("HALVEX_GAME_DATA not set");
+        return;
+    }
+    const int zoom = int(state.range(0));
+    fixtures::GameState game(*data);
+    cAppState& app = game.state();
+    app.loadScenario("SCENH022.INI", 1);
+    app.viewColumns = panelWidth / zoom / 16 + 1;
+    app.viewRows = panelHeight / zoom / 16 + 1;
+    cAppRenderContext context(app);
+    cScreenPlayfield playfield(context);
+    playfield.setView(playfield.playArea.x, playfield.playArea.y);
+    paint(state, playfield, zoom);
+}
+BENCHMARK(paintGameScenario)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,86 @@
+#include "graphics/scale/scalebit.h"
+#include "render/cAppRenderContext.h"
+#include "render/cMinimap.h"
+#include "render/cScreenPlayfield.h"
+#include "render/cSurface.h"
+#include "render/writePng.h"
+#include "scenario/cAppState.h"
+#include "scenario/cScenario.h"
+#include "tools/CliCommand.h"
+#include "tools/ScenarioArgument.h"
+
+#include <memory>
+
+namespace {
+
+struct RenderArguments {
+    std::string scenario;
+    std::string output;
+    int zoom = 1;
+    bool minimap = false;
+};
+
+// The editor's view widened to the whole play area, with nothing selected
+// and nothing waiting to be placed: what a picture of the map should show.
+class cWholeMapContext : public cAppRenderContext {
+public:
+    using cAppRenderContext::cAppRenderContext;
+
+    uint16_t tacticalPos() override {
+        const cGameExe::MapScale area = exe().mapScale(cScreenPlayfield::validMapScale(mapScale()));
+        return uint16_t(area.y * 64 + area.x);
+    }
+    void setTacticalPos(uint16_t) override {}
+    uint16_t cursorPos() override { return 0xFFFF; }
+    int viewColumns() override { return 64; }
+    int viewRows() override { return 64; }
+    cObject* placeObject() override { return nullptr; }
+    void placePendingAt(uint16_t) override {}
+};
+
+void renderMap(cAppState& app, const RenderArguments& args) {
+    cWholeMapContext context(app);
+    cScreenPlayfield playfield(context);
+    playfield.width = playfield.playArea.width * cScreenPlayfield::cellSize;
+    playfield.height = playfield.playArea.height * cScreenPlayfield::cellSize;
+    cSurface picture(playfield.width, playfield.height);
+    playfield.draw(picture);
+    writePng(picture.getScaled(args.zoom), args.output);
+}
+
+// The minimap as the editor shows it after loading: the scenario's view in
+// the editor's first window size, doubled with Scale2x.
+void renderMinimap(cAppState& app, const RenderArguments& args) {
+    cAppRenderContext context(app);
+    cScreenPlayfield playfield(context);
+    cMinimap minimap(context);
+    cSurface small(cMinimap::side, cMinimap::side);
+    minimap.draw(small, playfield);
+    cSurface doubled(2 * cMinimap::side, 2 * cMinimap::side);
+    scale::scale2xImage(doubled.surface->pixels, doubled.surface->pitch, small.surface->pixels, small.surface->pitch, 4,
+                        cMinimap::side, cMinimap::side);
+    writePng(doubled.surface, args.output);
+}
+
+void render(const CliOptions& options, const RenderArguments& args) {
+    loadGameAndScenario(options, args.scenario);
+    printLoadWarnings(*gAppState->scenario);
+    if (args.minimap)
+        renderMinimap(*gAppState, args);
+    else
+        renderMap(*gAppState, args);
+}
+
+const CliCommand renderCommand([](CLI::App& app, const CliOptions& options) {
+    auto args = std::make_shared<RenderArguments>();
+    CLI::App* command = app.add_subcommand(
+        "render", "Draw a scenario's whole play area (or its minimap) as a PNG picture, as the editor shows it");
+    addScenarioArgument(*command, args->scenario);
+    command->add_option("-o,--output", args->output, "PNG file to write")->required();
+    command->add_option("--zoom", args->zoom, "Enlargement, 1 to 4, with the editor's pixel-art scaler")
+        ->check(CLI::Range(1, 4));
+    command->add_flag("--minimap", args->minimap, "Write the 64 x 64 minimap enlarged to 128 x 128 instead");
+    command->callback([&options, args] { render(options, *args); });
+});
+
+} // namespace
