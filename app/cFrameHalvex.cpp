@@ -1,6 +1,6 @@
 #include "app/cFrameHalvex.h"
 
-#include "app/cEditorRenderContext.h"
+#include "render/cAppRenderContext.h"
 #include "formats/Exception.h"
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
@@ -238,7 +238,7 @@ bool cFrameHalvex::loadScenario(const std::string& name, int kind)
 {
     try {
         gAppState->loadScenario(name, kind);
-        cEditorRenderContext::renewRenderers(*gAppState);
+        cAppRenderContext::renewRenderers(*gAppState);
     } catch (const formats::Exception& failure) {
         cUserPrompts::messageBox(shownText("Could not load \"" + name + "\":\n\n" + failure.what()),
                                  "Halvex - Load Scenario", wxOK | wxICON_ERROR, this);

@@ -1,6 +1,6 @@
 #include "app/cHalvexApp.h"
 
-#include "app/cEditorRenderContext.h"
+#include "render/cAppRenderContext.h"
 #include "app/cFrameHalvex.h"
 #include "app/newScenarioFromSeed.h"
 #include "formats/Exception.h"
@@ -46,11 +46,11 @@ bool cHalvexApp::loadState()
         return false;
     }
 
-    cEditorRenderContext::install(*gAppState);
+    cAppRenderContext::install(*gAppState);
     const std::string first = firstScenarioName();
     try {
         gAppState->loadScenario(first, 1);
-        cEditorRenderContext::renewRenderers(*gAppState);
+        cAppRenderContext::renewRenderers(*gAppState);
     } catch (const formats::Exception& failure) {
         // Without its first scenario the editor still starts, on an empty map.
         showLoadProblem("Could not load the first scenario \"" + first + "\":\n\n" + failure.what() +

@@ -1,6 +1,6 @@
 #include "app/newScenarioFromSeed.h"
 
-#include "app/cEditorRenderContext.h"
+#include "render/cAppRenderContext.h"
 #include "render/cScreenPlayfield.h"
 #include "resources/cResources.h"
 #include "scenario/cAppState.h"
@@ -13,7 +13,7 @@ void newScenarioFromSeed(const std::string& seedText)
     gAppState->scenario = std::make_shared<cScenario>();
     gAppState->scenario->seed = cTextValue::toInt(seedText);
     if (!gAppState->playfield)
-        cEditorRenderContext::renewRenderers(*gAppState);
+        cAppRenderContext::renewRenderers(*gAppState);
     gAppState->playfield->terrainDirty = true;
     gAppState->scenario->buildMap();
     gAppState->playfield->playArea = gAppState->resources->gameExe->mapScale(0);

@@ -1,5 +1,7 @@
 #include "render/cAppRenderContext.h"
 
+#include "render/cMinimap.h"
+#include "render/cScreenPlayfield.h"
 #include "resources/cResources.h"
 #include "scenario/cAppState.h"
 #include "scenario/cHouse.h"
@@ -14,6 +16,17 @@ constexpr uint8_t newUnitAngle = 64;
 } // namespace
 
 cAppRenderContext::cAppRenderContext(cAppState& app) : mApp(app) {}
+
+void cAppRenderContext::install(cAppState& app) {
+    if (!app.renderContext)
+        app.renderContext = std::make_shared<cAppRenderContext>(app);
+}
+
+void cAppRenderContext::renewRenderers(cAppState& app) {
+    install(app);
+    app.playfield = std::make_shared<cScreenPlayfield>(*app.renderContext);
+    app.minimap = std::make_shared<cMinimap>(*app.renderContext);
+}
 
 SDL_Surface* cAppRenderContext::tile(uint16_t tile) {
     return mApp.resources->getTile(tile);

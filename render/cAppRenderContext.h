@@ -11,6 +11,11 @@ class cAppRenderContext : public cRenderContext {
 public:
     explicit cAppRenderContext(cAppState& app);
 
+    // Gives `app` its context, once, before anything is drawn.
+    static void install(cAppState& app);
+    // A new playfield and minimap for the current scenario, as after every load.
+    static void renewRenderers(cAppState& app);
+
     SDL_Surface* tile(uint16_t tile) override;
     SDL_Surface* shape(uint16_t shape, bool mirrored) override;
     // 0xFFFF when the game has no "UNITS2.SHP", so no turret is placed by its frame.

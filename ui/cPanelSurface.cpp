@@ -191,10 +191,7 @@ void cPanelSurface::onMouse(wxMouseEvent& event)
     if (event.LeftDown() && hoveredCell) {
         cScenario& scenario = *gAppState->scenario;
         scenario.cursorPos = hoveredCell->position;
-        if (gAppState->placeObject)
-            scenario.edit([&](cScenario&) { view->mouseClick(mouseX, mouseY); });
-        else
-            view->mouseClick(mouseX, mouseY);
+        view->mouseClick(mouseX, mouseY);
         Refresh(false);
     }
     if (rotation != 0)
