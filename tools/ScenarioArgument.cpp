@@ -14,28 +14,22 @@ const std::string kAmigaPrefix = "amiga:";
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
-// The state lives until the program ends; gAppState is cleared with it.
-struct StateHolder {
-    std::unique_ptr<cAppState> state;
-    ~StateHolder() {
-        state.reset();
-        gAppState = nullptr;
-    }
-};
-
-StateHolder& holder() {
-    static StateHolder instance;
-    return instance;
-}
+std::unique_ptr<cAppState> loadedState;
 
 void loadGame(const CliOptions& options) {
-    holder().state = std::make_unique<cAppState>(options.dataDir);
-    gAppState = holder().state.get();
+    releaseLoadedGame();
+    loadedState = std::make_unique<cAppState>(options.dataDir);
+    gAppState = loadedState.get();
     if (std::optional<cStartupFailure> failure = gAppState->resources->load())
         throw CliError(failure->line());
 }
 
 } // namespace
+
+void releaseLoadedGame() {
+    loadedState.reset();
+    gAppState = nullptr;
+}
 
 ScenarioArgument ScenarioArgument::parse(const std::string& text) {
     if (startsWith(text, kPakPrefix))

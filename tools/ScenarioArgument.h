@@ -24,6 +24,11 @@ void loadGameAndScenario(const CliOptions& options, const std::string& argument)
 // The game data alone, with an empty scenario built from `seed`.
 void loadGameAndNewScenario(const CliOptions& options, int seed);
 
+// Frees the loaded game and scenario. main calls it before returning, because
+// tearing the state down in a static destructor would run after the tables it
+// still reads have been destroyed.
+void releaseLoadedGame();
+
 class cScenario;
 // The scenario's load warnings on the standard error stream, one a line.
 void printLoadWarnings(const cScenario& scenario);

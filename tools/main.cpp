@@ -1,9 +1,12 @@
 #include "formats/Exception.h"
 #include "tools/CliCommand.h"
+#include "tools/ScenarioArgument.h"
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     CLI::App app{"halvex-cli: the Halvex scenario editor's command-line companion"};
     app.require_subcommand(1);
     CliOptions options;
@@ -22,4 +25,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int result = run(argc, argv);
+    releaseLoadedGame();
+    return result;
 }
