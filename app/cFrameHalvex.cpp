@@ -1,18 +1,19 @@
 #include "app/cFrameHalvex.h"
 
-#include "render/cAppRenderContext.h"
+#include "app/cEditor.h"
 #include "formats/Exception.h"
+#include "game/cStructureType.h"
+#include "game/cUnitType.h"
+#include "model/cHouse.h"
+#include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
+#include "render/cSessionRenderers.h"
 #include "render/cSurface.h"
-#include "resources/cResources.h"
-#include "scenario/cAppState.h"
-#include "scenario/cHouse.h"
-#include "scenario/cScenario.h"
-#include "scenario/cStructure.h"
-#include "scenario/cStructureType.h"
-#include "scenario/cUnit.h"
-#include "scenario/cUnitType.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
 #include "ui/cDialogBasics.h"
 #include "ui/cDialogChoam.h"
 #include "ui/cDialogHouses.h"
@@ -66,11 +67,11 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_MENU(cFrameHalvex::ID_MINIMAP_LOCK, cFrameHalvex::onMinimapLock)
     EVT_MENU(cFrameHalvex::ID_ABOUT, cFrameHalvex::onAbout)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-cFrameHalvex::cFrameHalvex(const wxString& title)
-    : wxFrame(nullptr, 1, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame")
-{
+    cFrameHalvex::cFrameHalvex(cEditor& editor)
+    : wxFrame(nullptr, 1, "Halvex", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame"),
+      mSession(editor.session()), mRenderers(editor.renderers()) {
     toolbarStructures = new wxToolBar(this, ID_TOOLBAR_STRUCTURES, wxPoint(0, 0), wxSize(740, 28),
                                       wxTB_HORIZONTAL | wxNO_BORDER, "toolbar");
     dialogSave = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_SAVE, wxDefaultPosition,
@@ -87,9 +88,10 @@ cFrameHalvex::cFrameHalvex(const wxString& title)
     menuBar->Check(ID_MINIMAP_LOCK, true);
     SetBackgroundColour(wxColour(0, 0, 0, 255));
 
-    panelSurface = new cPanelSurface(this);
-    panelMinimap = new cPanelMinimap(this, "Map Overview");
-    gAppState->panelSurface = panelSurface;
+    panelSurface = new cPanelSurface(this, mSession, mRenderers);
+    panelMinimap = new cPanelMinimap(this, "Map Overview", mSession, mRenderers);
+    panelSurface->minimapView = panelMinimap;
+    panelMinimap->mapView = panelSurface;
     panelSurface->Move(12, 10);
     panelSurface->SetSize(GetSize().x - 40, GetSize().y - 126);
     SetMinSize(wxSize(756, 550));
@@ -107,21 +109,25 @@ cFrameHalvex::cFrameHalvex(const wxString& title)
 
     fillToolbars();
     fillPakMenu();
+    mSubscription = mSession.subscribe([this](cSessionChange change) { onSessionChange(change); });
 }
 
-cFrameHalvex::~cFrameHalvex()
-{
-    // The panels go with the frame's children; the state must not keep
-    // pointing at them once they are gone.
-    if (gAppState) {
-        gAppState->panelSurface = nullptr;
-        if (gAppState->frame == this)
-            gAppState->frame = nullptr;
+cFrameHalvex::~cFrameHalvex() { mSession.unsubscribe(mSubscription); }
+
+void cFrameHalvex::onSessionChange(cSessionChange change) {
+    if (change == cSessionChange::DocumentReplaced)
+        viewUpdate();
+    if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited ||
+        change == cSessionChange::PreviewChanged) {
+        Refresh(false);
+        if (panelSurface)
+            panelSurface->Refresh(false);
+        if (panelMinimap)
+            panelMinimap->Refresh(false);
     }
 }
 
-void cFrameHalvex::buildMenus()
-{
+void cFrameHalvex::buildMenus() {
     menuBar = new wxMenuBar();
 
     auto* file = new wxMenu();
@@ -168,9 +174,9 @@ void cFrameHalvex::buildMenus()
     SetMenuBar(menuBar);
 }
 
-void cFrameHalvex::fillToolbars()
-{
-    cResources& resources = *gAppState->resources;
+void cFrameHalvex::fillToolbars() {
+    cResources& resources = mSession.game().resources();
+    cGameTables& tables = mSession.game().tables();
     cSurface picture(32, 24);
     auto addTool = [&](wxToolBar* toolbar, int id, uint16_t iconShape, const std::string& name) {
         picture.fill(0);
@@ -178,7 +184,7 @@ void cFrameHalvex::fillToolbars()
         toolbar->AddTool(id, "", surfaceToBitmap(picture.surface), wxNullBitmap, wxITEM_NORMAL, shownText(name), "");
     };
     for (int i = 0; i < kStructureTools; ++i) {
-        const cStructureType* type = resources.getStructureType(i);
+        const cStructureType* type = tables.structureType(i);
         if (type)
             addTool(toolbarStructures, ID_TOOLBAR_STRUCTURES + i, type->iconShape, type->name);
     }
@@ -186,21 +192,20 @@ void cFrameHalvex::fillToolbars()
     for (int i = 0; i <= kLastUnitTool; ++i) {
         if (i >= kUnitTools && i != kLastUnitTool)
             continue;
-        const cUnitType* type = resources.getUnitType(i);
+        const cUnitType* type = tables.unitType(i);
         if (type)
             addTool(toolbarUnits, ID_TOOLBAR_UNITS + i, type->iconShape, type->name);
     }
     toolbarUnits->Realize();
 }
 
-void cFrameHalvex::fillPakMenu()
-{
+void cFrameHalvex::fillPakMenu() {
     wxMenu* fromPak = menuBar->FindItem(ID_FROM_PAK)->GetSubMenu();
     for (int id = ID_PAK_FIRST; id < ID_PAK_FIRST + pakScenarioCount; ++id)
         if (fromPak->FindItem(id))
             fromPak->Destroy(id);
     pakScenarioCount = 0;
-    const PakFile* archive = gAppState->resources->getPak("scenario.pak");
+    const PakFile* archive = mSession.game().resources().getPak("scenario.pak");
     if (!archive)
         return;
     for (const PakEntry& entry : archive->entries()) {
@@ -214,19 +219,16 @@ void cFrameHalvex::fillPakMenu()
     }
 }
 
-void cFrameHalvex::viewUpdate()
-{
+void cFrameHalvex::viewUpdate() {
     if (panelSurface)
         panelSurface->viewUpdate(0, 0, 0);
 }
 
-bool cFrameHalvex::confirmDiscardChanges()
-{
-    if (!gAppState->scenario || !gAppState->scenario->modified())
+bool cFrameHalvex::confirmDiscardChanges() {
+    if (!mSession.document().modified())
         return true;
-    const int answer = cUserPrompts::messageBox(
-        "The scenario has unsaved changes.\n\nSave them first?", "Halvex",
-        wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+    const int answer = cUserPrompts::messageBox("The scenario has unsaved changes.\n\nSave them first?", "Halvex",
+                                                wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
     if (answer == wxCANCEL)
         return false;
     if (answer == wxNO)
@@ -234,24 +236,20 @@ bool cFrameHalvex::confirmDiscardChanges()
     return saveAs();
 }
 
-bool cFrameHalvex::loadScenario(const std::string& name, int kind)
-{
+bool cFrameHalvex::loadScenario(const cScenarioSource& source) {
     try {
-        gAppState->loadScenario(name, kind);
-        cAppRenderContext::renewRenderers(*gAppState);
+        mSession.open(source);
     } catch (const formats::Exception& failure) {
-        cUserPrompts::messageBox(shownText("Could not load \"" + name + "\":\n\n" + failure.what()),
+        cUserPrompts::messageBox(shownText("Could not load \"" + source.name + "\":\n\n" + failure.what()),
                                  "Halvex - Load Scenario", wxOK | wxICON_ERROR, this);
         return false;
     }
-    viewUpdate();
-    showLoadWarnings(name);
+    showLoadWarnings(source.name);
     return true;
 }
 
-void cFrameHalvex::showLoadWarnings(const std::string& name)
-{
-    const std::vector<cLoadWarning>& warnings = gAppState->scenario->loadWarnings;
+void cFrameHalvex::showLoadWarnings(const std::string& name) {
+    const std::vector<cLoadWarning>& warnings = mSession.loadWarnings();
     if (warnings.empty())
         return;
     std::string text = "\"" + name + "\" was loaded, but not all of it as the file has it:\n";
@@ -260,21 +258,18 @@ void cFrameHalvex::showLoadWarnings(const std::string& name)
     cUserPrompts::messageBox(shownText(text), "Halvex - Load Scenario", wxOK | wxICON_WARNING, this);
 }
 
-bool cFrameHalvex::saveScenario(const std::string& path)
-{
+bool cFrameHalvex::saveScenario(const std::string& path) {
     try {
-        gAppState->scenario->save(path);
+        mSession.save(path);
     } catch (const formats::Exception& failure) {
         cUserPrompts::messageBox(shownText("Could not save \"" + path + "\":\n\n" + failure.what()),
                                  "Halvex - Save Scenario", wxOK | wxICON_ERROR, this);
         return false;
     }
-    gAppState->scenario->setModified(false);
     return true;
 }
 
-bool cFrameHalvex::saveAs()
-{
+bool cFrameHalvex::saveAs() {
     dialogSave->SetMessage("Save Scenario");
     const wxString path = cUserPrompts::chooseFile(*dialogSave);
     if (path.empty())
@@ -288,50 +283,40 @@ bool cFrameHalvex::saveAs()
     return saveScenario(narrowText(path));
 }
 
-void cFrameHalvex::onPickUnit(wxCommandEvent& event)
-{
-    cHouse* owner = gAppState->getHouse(house);
-    gAppState->placeObject = owner->makeUnit(static_cast<uint16_t>(event.GetId() - ID_TOOLBAR_UNITS), 256,
-                                             cObject::offMap, 0, 0);
+void cFrameHalvex::onPickUnit(wxCommandEvent& event) {
+    mSession.choosePending(cObject::Kind::Unit, static_cast<uint16_t>(event.GetId() - ID_TOOLBAR_UNITS));
 }
 
-void cFrameHalvex::onPickStructure(wxCommandEvent& event)
-{
-    cHouse* owner = gAppState->getHouse(house);
-    gAppState->placeObject =
-        owner->makeStructure(static_cast<uint16_t>(event.GetId() - ID_TOOLBAR_STRUCTURES), 256, cObject::offMap);
+void cFrameHalvex::onPickStructure(wxCommandEvent& event) {
+    mSession.choosePending(cObject::Kind::Structure, static_cast<uint16_t>(event.GetId() - ID_TOOLBAR_STRUCTURES));
 }
 
-void cFrameHalvex::onLoadFromPak(wxCommandEvent& event)
-{
+void cFrameHalvex::onLoadFromPak(wxCommandEvent& event) {
     wxMenuItem* item = menuBar->FindItem(event.GetId());
     if (!item || !confirmDiscardChanges())
         return;
-    loadScenario(narrowText(item->GetItemLabelText()), 1);
+    loadScenario({cScenarioSource::Kind::GameArchive, narrowText(item->GetItemLabelText())});
 }
 
-void cFrameHalvex::onLoadFromIni(wxCommandEvent&)
-{
+void cFrameHalvex::onLoadFromIni(wxCommandEvent&) {
     if (!confirmDiscardChanges())
         return;
     dialogOpen->SetMessage("Load Scenario");
     const wxString path = cUserPrompts::chooseFile(*dialogOpen);
     if (!path.empty())
-        loadScenario(narrowText(path), 0);
+        loadScenario({cScenarioSource::Kind::IniFile, narrowText(path)});
 }
 
-void cFrameHalvex::onLoadFromAmiga(wxCommandEvent&)
-{
+void cFrameHalvex::onLoadFromAmiga(wxCommandEvent&) {
     if (!confirmDiscardChanges())
         return;
     dialogOpen->SetMessage("Load Amiga Scenario");
     const wxString path = cUserPrompts::chooseFile(*dialogOpen);
     if (!path.empty())
-        loadScenario(narrowText(path), 2);
+        loadScenario({cScenarioSource::Kind::AmigaFile, narrowText(path)});
 }
 
-void cFrameHalvex::onLoadPak(wxCommandEvent&)
-{
+void cFrameHalvex::onLoadPak(wxCommandEvent&) {
     dialogOpen->SetMessage("Load Scenario PAK");
     dialogOpen->SetWildcard("*.PAK");
     const wxString path = cUserPrompts::chooseFile(*dialogOpen);
@@ -340,95 +325,79 @@ void cFrameHalvex::onLoadPak(wxCommandEvent&)
         return;
     // A file that is no archive leaves the mounted one in place, so the list
     // of scenarios the user had stays usable.
-    if (!gAppState->resources->mountPak(narrowText(path), false, "scenario.pak"))
+    if (!mSession.game().resources().mountPak(narrowText(path), false, "scenario.pak"))
         cUserPrompts::messageBox("\"" + path + "\" cannot be read as a PAK archive; the scenario list is unchanged.",
                                  "Halvex - Load Scenario PAK", wxOK | wxICON_ERROR, this);
     fillPakMenu();
 }
 
-void cFrameHalvex::onSave(wxCommandEvent&)
-{
-    saveAs();
+void cFrameHalvex::onSave(wxCommandEvent&) { saveAs(); }
+
+void cFrameHalvex::onNewScenario(wxCommandEvent&) {
+    auto* dialog = new cDialogNewScenario(this, "Halvex - New Scenario", mSession);
+    dialog->confirmDiscardChanges = [this] { return confirmDiscardChanges(); };
+    dialog->Show();
 }
 
-void cFrameHalvex::onNewScenario(wxCommandEvent&)
-{
-    (new cDialogNewScenario(this, "Halvex - New Scenario"))->Show();
-}
+void cFrameHalvex::onQuit(wxCommandEvent&) { Close(false); }
 
-void cFrameHalvex::onQuit(wxCommandEvent&)
-{
-    Close(false);
-}
-
-void cFrameHalvex::onHouse(wxCommandEvent& event)
-{
-    house = event.GetId() - ID_HOUSE_FIRST;
+void cFrameHalvex::onHouse(wxCommandEvent& event) {
+    mSession.setHouse(event.GetId() - ID_HOUSE_FIRST);
     menuBar->Check(event.GetId(), true);
 }
 
-void cFrameHalvex::onBasics(wxCommandEvent&)
-{
+void cFrameHalvex::onBasics(wxCommandEvent&) {
     {
-        cDialogBasics dialog(this, "Halvex - Map Basics");
+        cDialogBasics dialog(this, "Halvex - Map Basics", mSession);
         cUserPrompts::showModal(dialog);
     }
     viewUpdate();
 }
 
-void cFrameHalvex::onChoam(wxCommandEvent&)
-{
-    cDialogChoam dialog(this, "Halvex - Choam");
+void cFrameHalvex::onChoam(wxCommandEvent&) {
+    cDialogChoam dialog(this, "Halvex - Choam", mSession);
     cUserPrompts::showModal(dialog);
 }
 
-void cFrameHalvex::onHouses(wxCommandEvent&)
-{
-    cDialogHouses dialog(this, "Halvex - House Editor");
+void cFrameHalvex::onHouses(wxCommandEvent&) {
+    cDialogHouses dialog(this, "Halvex - House Editor", mSession);
     cUserPrompts::showModal(dialog);
 }
 
-void cFrameHalvex::onReinforcements(wxCommandEvent&)
-{
-    cDialogReinforcements dialog(this, "Halvex - Reinforcements");
+void cFrameHalvex::onReinforcements(wxCommandEvent&) {
+    cDialogReinforcements dialog(this, "Halvex - Reinforcements", mSession);
     cUserPrompts::showModal(dialog);
 }
 
-void cFrameHalvex::onTeams(wxCommandEvent&)
-{
-    cDialogTeams dialog(this, "Halvex - Teams");
+void cFrameHalvex::onTeams(wxCommandEvent&) {
+    cDialogTeams dialog(this, "Halvex - Teams", mSession);
     cUserPrompts::showModal(dialog);
 }
 
-void cFrameHalvex::onMinimapLock(wxCommandEvent&)
-{
+void cFrameHalvex::onMinimapLock(wxCommandEvent&) {
     minimapLock = !minimapLock;
     menuBar->Check(ID_MINIMAP_LOCK, minimapLock);
 }
 
-void cFrameHalvex::onAbout(wxCommandEvent&)
-{
+void cFrameHalvex::onAbout(wxCommandEvent&) {
     cUserPrompts::messageBox("Halvex - a scenario editor for the early-1990s real-time strategy game of the "
                              "desert planet.\n\nWritten by the Halvex developers.",
                              "About", wxOK, this);
 }
 
-void cFrameHalvex::minimapFollow()
-{
+void cFrameHalvex::minimapFollow() {
     if (!minimapLock || !panelMinimap)
         return;
     const wxPoint at = GetPosition();
     panelMinimap->Move(at.x + GetSize().x, at.y);
 }
 
-void cFrameHalvex::onMove(wxMoveEvent& event)
-{
+void cFrameHalvex::onMove(wxMoveEvent& event) {
     minimapFollow();
     event.Skip();
 }
 
-void cFrameHalvex::onSize(wxSizeEvent& event)
-{
+void cFrameHalvex::onSize(wxSizeEvent& event) {
     minimapFollow();
     const wxSize size = event.GetSize();
     if (panelSurface)
@@ -440,8 +409,7 @@ void cFrameHalvex::onSize(wxSizeEvent& event)
     Refresh(false);
 }
 
-void cFrameHalvex::onClose(wxCloseEvent& event)
-{
+void cFrameHalvex::onClose(wxCloseEvent& event) {
     if (event.CanVeto() && !confirmDiscardChanges()) {
         event.Veto();
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "io/cScenarioSource.h"
+#include "session/cSessionChange.h"
+
 #include <wx/frame.h>
 
 #include <string>
@@ -7,8 +10,11 @@
 class wxFileDialog;
 class wxMenuBar;
 class wxToolBar;
+class cEditor;
 class cPanelSurface;
 class cPanelMinimap;
+class cSession;
+class cSessionRenderers;
 
 // The editor's main window: menus with the file commands, house selection,
 // scenario dialogs and minimap option; the structure toolbar on top, the unit
@@ -42,7 +48,7 @@ public:
         ID_UNIT_TOOL_LAST = 3070,
     };
 
-    explicit cFrameHalvex(const wxString& title);
+    explicit cFrameHalvex(cEditor& editor);
     ~cFrameHalvex() override;
 
     // Rebuilds the "From Pak" submenu from the archive mounted as "scenario.pak".
@@ -51,7 +57,7 @@ public:
     void viewUpdate();
     // Loads a scenario after asking about unsaved changes; reports failures and
     // warnings in message boxes. Returns false when nothing was loaded.
-    bool loadScenario(const std::string& name, int kind);
+    bool loadScenario(const cScenarioSource& source);
     // Shows what the last load of `name` could not take in as written, if anything.
     void showLoadWarnings(const std::string& name);
     // Saves the scenario to `path`; a failure is shown with its reason.
@@ -60,7 +66,6 @@ public:
     // the user cancelled (or the save failed) and the caller must not go on.
     bool confirmDiscardChanges();
 
-    int house = 0;
     bool minimapLock = true;
     int pakScenarioCount = 1;
     wxFileDialog* dialogOpen = nullptr;
@@ -73,6 +78,8 @@ public:
 
 private:
     void buildMenus();
+    // Repaints and refits the views after a change of the session.
+    void onSessionChange(cSessionChange change);
     void fillToolbars();
     void minimapFollow();
     bool saveAs();
@@ -97,6 +104,10 @@ private:
     void onMove(wxMoveEvent& event);
     void onClose(wxCloseEvent& event);
     void onSize(wxSizeEvent& event);
+
+    cSession& mSession;
+    cSessionRenderers& mRenderers;
+    int mSubscription;
 
     wxDECLARE_EVENT_TABLE();
 };

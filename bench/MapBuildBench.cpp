@@ -1,10 +1,10 @@
 #include "fixtures/DemoDataSet.h"
 #include "fixtures/TempDir.h"
 #include "resources/cResources.h"
-#include "scenario/cGameExe.h"
-#include "scenario/cLandscapeTables.h"
-#include "scenario/cMapGenerator.h"
-#include "scenario/cMapGrid.h"
+#include "game/cGameExe.h"
+#include "game/cLandscapeTables.h"
+#include "model/cMapGenerator.h"
+#include "model/cMapGrid.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "fixtures/GameState.h"
 #include "fixtures/RenderWorld.h"
-#include "render/cAppRenderContext.h"
+#include "render/cSessionRenderContext.h"
 #include "render/cScreenPlayfield.h"
-#include "scenario/cAppState.h"
+#include "session/cSession.h"
 #include "render/cSurface.h"
-#include "scenario/cUnit.h"
+#include "model/cUnit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,13 +65,13 @@ void paintGameScenario(benchmark::State& state) {
     }
     const int zoom = int(state.range(0));
     fixtures::GameState game(*data);
-    cAppState& app = game.state();
-    app.loadScenario("SCENH022.INI", 1);
-    app.viewColumns = panelWidth / zoom / 16 + 1;
-    app.viewRows = panelHeight / zoom / 16 + 1;
-    cAppRenderContext context(app);
+    cSession& session = game.session();
+    session.open({cScenarioSource::Kind::GameArchive, "SCENH022.INI"});
+    session.viewColumns = panelWidth / zoom / 16 + 1;
+    session.viewRows = panelHeight / zoom / 16 + 1;
+    cSessionRenderContext context(session);
     cScreenPlayfield playfield(context);
-    playfield.setView(playfield.playArea.x, playfield.playArea.y);
+    playfield.setView(playfield.playArea().x, playfield.playArea().y);
     paint(state, playfield, zoom);
 }
 BENCHMARK(paintGameScenario)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);

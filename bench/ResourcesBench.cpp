@@ -23,7 +23,7 @@ void BM_ResourcesLoad(benchmark::State& state) {
     for (auto _ : state) {
         cResources resources(folder);
         if (resources.load()) throw std::runtime_error("the data folder does not load");
-        benchmark::DoNotOptimize(resources.shapes.size());
+        benchmark::DoNotOptimize(resources.shapeCount());
     }
 }
 BENCHMARK(BM_ResourcesLoad)->Unit(benchmark::kMillisecond);
@@ -33,7 +33,7 @@ void BM_MirroredShapeCached(benchmark::State& state) {
     TempDir dir;
     cResources resources(dataFolder(dir));
     if (resources.load()) throw std::runtime_error("the data folder does not load");
-    uint16_t count = static_cast<uint16_t>(resources.shapes.size());
+    uint16_t count = static_cast<uint16_t>(resources.shapeCount());
     for (uint16_t n = 0; n < count; ++n) resources.getShape(n, 1);
     uint16_t n = 0;
     for (auto _ : state) {

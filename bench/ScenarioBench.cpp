@@ -1,7 +1,8 @@
 #include "formats/PakFile.h"
-#include "resources/cResources.h"
-#include "scenario/cAppState.h"
-#include "scenario/cScenario.h"
+#include "io/cScenarioLoader.h"
+#include "model/cScenario.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
 
 #include "fixtures/GameState.h"
 
@@ -39,7 +40,7 @@ std::string typicalScenario() {
 
 void BM_BuildMapWithFieldsAndBlooms(benchmark::State& state) {
     fixtures::GameState game;
-    cScenario scenario;
+    cScenario scenario(game.game());
     scenario.fieldList = "900,1300,2000,3000";
     scenario.bloomList = "88,527,630,1004,1364";
     scenario.specialList = "1500";
@@ -47,7 +48,7 @@ void BM_BuildMapWithFieldsAndBlooms(benchmark::State& state) {
     for (auto _ : state) {
         scenario.seed = ++seed;
         scenario.buildMap();
-        benchmark::DoNotOptimize(scenario.grid.get());
+        benchmark::DoNotOptimize(&scenario.grid());
     }
 }
 BENCHMARK(BM_BuildMapWithFieldsAndBlooms)->Unit(benchmark::kMicrosecond);
@@ -56,13 +57,14 @@ void BM_LoadScenarioFromMemory(benchmark::State& state) {
     fixtures::GameState game;
     const std::string text = typicalScenario();
     const std::vector<uint8_t> bytes(text.begin(), text.end());
+    const cScenarioLoader loader = game.game().loader();
+    cLoadedScenario loaded;
     for (auto _ : state) {
-        gAppState->scenario = std::make_unique<cScenario>();
-        gAppState->scenario->loadFromMemory(bytes);
-        benchmark::DoNotOptimize(gAppState->scenario->grid.get());
+        loaded = loader.fromBytes(bytes, cScenarioSource::Kind::IniFile);
+        benchmark::DoNotOptimize(loaded.scenario.get());
     }
-    if (!gAppState->scenario->loadWarnings.empty())
-        state.SkipWithError(gAppState->scenario->loadWarnings.front().text().c_str());
+    if (!loaded.warnings.empty())
+        state.SkipWithError(loaded.warnings.front().text().c_str());
 }
 BENCHMARK(BM_LoadScenarioFromMemory)->Unit(benchmark::kMicrosecond);
 
@@ -75,15 +77,15 @@ void BM_LoadGameScenarios(benchmark::State& state) {
         return;
     }
     fixtures::GameState game(*folder);
+    const cScenarioLoader loader = game.game().loader();
     std::vector<std::vector<uint8_t>> scenarios;
-    for (const PakEntry& entry : gAppState->resources->getPak("scenario.pak")->entries())
+    for (const PakEntry& entry : game.game().resources().getPak("scenario.pak")->entries())
         if (entry.name.rfind("scen", 0) == 0)
-            scenarios.push_back(cScenario::readSource(entry.name, false));
+            scenarios.push_back(loader.readSource({cScenarioSource::Kind::GameArchive, entry.name}));
     size_t next = 0;
     for (auto _ : state) {
-        gAppState->scenario = std::make_unique<cScenario>();
-        gAppState->scenario->loadFromMemory(scenarios[next++ % scenarios.size()]);
-        benchmark::DoNotOptimize(gAppState->scenario->grid.get());
+        cLoadedScenario loaded = loader.fromBytes(scenarios[next++ % scenarios.size()], cScenarioSource::Kind::IniFile);
+        benchmark::DoNotOptimize(loaded.scenario.get());
     }
 }
 BENCHMARK(BM_LoadGameScenarios)->Unit(benchmark::kMicrosecond);
@@ -95,11 +97,12 @@ void BM_BuildGameMap(benchmark::State& state) {
         return;
     }
     fixtures::GameState game(*folder);
-    gAppState->loadScenario("SCENA005.INI", 1);
-    gAppState->scenario->fieldList = "900,1300,2000,3000";
+    game.session().open({cScenarioSource::Kind::GameArchive, "SCENA005.INI"});
+    cScenario& scenario = game.session().document();
+    scenario.fieldList = "900,1300,2000,3000";
     for (auto _ : state) {
-        gAppState->scenario->buildMap();
-        benchmark::DoNotOptimize(gAppState->scenario->grid.get());
+        scenario.buildMap();
+        benchmark::DoNotOptimize(&scenario.grid());
     }
 }
 BENCHMARK(BM_BuildGameMap)->Unit(benchmark::kMicrosecond);

@@ -7,9 +7,7 @@
 namespace formats {
 
 Exception::Exception(std::string location_, std::string message_)
-    : location(std::move(location_)), message(std::move(message_)) {}
-
-std::string Exception::what() const { return location + ": " + message; }
+    : std::runtime_error(location_ + ": " + message_), location(std::move(location_)), message(std::move(message_)) {}
 
 FileException::FileException(std::string location_, std::string fileName_, std::string message_)
     : Exception(std::move(location_), std::move(message_)), fileName(std::move(fileName_)) {}

@@ -1,21 +1,19 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 // The exceptions of the file-format readers. `location` names the reader
 // that threw ("PakFile", "ShpFile", "IcnFile", "IniFile", "Decode", ...).
 namespace formats {
 
-class Exception {
+// what() is "location: message", for logs and the command line.
+class Exception : public std::runtime_error {
 public:
     Exception(std::string location, std::string message);
-    virtual ~Exception() = default;
 
     std::string location;
     std::string message;
-
-    // "location: message", for logs and the command line.
-    std::string what() const;
 };
 
 class FileException : public Exception {

@@ -2,10 +2,10 @@
 
 #include "render/cRenderContext.h"
 #include "render/cScreenPlayfield.h"
-#include "scenario/cGameExe.h"
-#include "scenario/cHouse.h"
-#include "scenario/cHouseType.h"
-#include "scenario/cMapGrid.h"
+#include "game/cGameExe.h"
+#include "model/cHouse.h"
+#include "game/cHouseType.h"
+#include "model/cMapGrid.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ void cMinimap::draw(cSurface& target, const cScreenPlayfield& playfield) {
     viewX = playfield.viewX;
     viewY = playfield.viewY;
     const int scale = cScreenPlayfield::validMapScale(mContext.mapScale()) + 1;
-    const cGameExe::MapScale& area = playfield.playArea;
+    const cGameExe::MapScale& area = playfield.playArea();
     if (mContext.grid())
         for (int r = area.y; r < area.y + area.height; ++r)
             for (int c = area.x; c < area.x + area.width; ++c) {
@@ -57,7 +57,7 @@ void cMinimap::drawViewFrame(cSurface& target, const cScreenPlayfield& playfield
     viewFrame->fillRect(1, 1, w - 2, h - 2, 0);
     viewFrame->setColourKey(0);
 
-    const cGameExe::MapScale& area = playfield.playArea;
+    const cGameExe::MapScale& area = playfield.playArea();
     int fx = scale == 1 ? viewX - 1 : viewX - area.x;
     int fy = scale == 1 ? viewY - 1 : viewY - area.y;
     const int fit = side / scale;

@@ -11,7 +11,7 @@ class cObject;
 
 // What the playfield and minimap renderers need from the rest of the editor:
 // the game's graphics and tables, the scenario being edited and the
-// application's view settings. The application state answers it; tests answer
+// view settings. The editor session answers it; tests answer
 // it with small synthetic pictures and tables.
 class cRenderContext {
 public:
@@ -43,8 +43,4 @@ public:
     virtual int viewRows() = 0;
     // The object waiting to be placed (off the map), or null.
     virtual cObject* placeObject() = 0;
-    // Puts a new object of the waiting object's type and house on the cell
-    // at `position` (a structure with health 256; a unit with health 256,
-    // angle 64 and the order "Area Guard") and deletes the waiting object.
-    virtual void placePendingAt(uint16_t position) = 0;
 };

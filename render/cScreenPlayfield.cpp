@@ -3,10 +3,10 @@
 #include "render/cRenderContext.h"
 #include "render/cUnitSprite.h"
 #include "render/useHousePalette.h"
-#include "scenario/cMapGrid.h"
-#include "scenario/cStructure.h"
-#include "scenario/cStructureType.h"
-#include "scenario/cUnit.h"
+#include "model/cMapGrid.h"
+#include "model/cStructure.h"
+#include "game/cStructureType.h"
+#include "model/cUnit.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ cScreenPlayfield::cScreenPlayfield(cRenderContext& context) : mContext(context),
     viewX = tactical & 63;
     viewY = (tactical >> 6) & 63;
     selectedPosition = context.cursorPos();
-    playArea = playAreaOf(context.exe(), context.mapScale());
+    mPlayArea = playAreaOf(context.exe(), context.mapScale());
 }
 
 template <class Visit>
@@ -49,15 +49,15 @@ void cScreenPlayfield::forEachVisibleCell(Visit&& visit) const {
     const int rows = mContext.viewRows();
     for (int r = 0; r < rows; ++r) {
         const int mapRow = viewY + r;
-        if (mapRow < playArea.y)
+        if (mapRow < mPlayArea.y)
             continue;
-        if (mapRow >= playArea.y + playArea.height)
+        if (mapRow >= mPlayArea.y + mPlayArea.height)
             break;
         for (int c = 0; c < columns; ++c) {
             const int mapColumn = viewX + c;
-            if (mapColumn < playArea.x)
+            if (mapColumn < mPlayArea.x)
                 continue;
-            if (mapColumn >= playArea.x + playArea.width)
+            if (mapColumn >= mPlayArea.x + mPlayArea.width)
                 break;
             visit((*grid)[uint16_t(mapRow * mapSide + mapColumn)], c, r);
         }
@@ -73,9 +73,9 @@ int cScreenPlayfield::drawnHeight() const {
 }
 
 void cScreenPlayfield::draw(cSurface& target) {
-    if (!terrainLayer || drawnViewX != viewX || drawnViewY != viewY || terrainDirty)
+    if (!terrainLayer || drawnViewX != viewX || drawnViewY != viewY || mTerrainDirty)
         buildTerrainLayer();
-    terrainDirty = false;
+    mTerrainDirty = false;
     copyTerrain(target);
     drawUnits(target);
     drawPlacement(target);
@@ -194,19 +194,19 @@ bool cScreenPlayfield::edgeScroll(int x, int y) {
     const int columns = mContext.viewColumns();
     const int rows = mContext.viewRows();
     bool moved = false;
-    if (x / 2 < 2 && viewX > playArea.x) {
+    if (x / 2 < 2 && viewX > mPlayArea.x) {
         --viewX;
         moved = true;
     }
-    if (y / 2 < 2 && viewY > playArea.y) {
+    if (y / 2 < 2 && viewY > mPlayArea.y) {
         --viewY;
         moved = true;
     }
-    if (x / 2 >= columns * 8 - 8 && viewX < playArea.x + playArea.width - columns + 1) {
+    if (x / 2 >= columns * 8 - 8 && viewX < mPlayArea.x + mPlayArea.width - columns + 1) {
         ++viewX;
         moved = true;
     }
-    if (y / 2 >= rows * 8 - 8 && viewY < playArea.y + playArea.height - rows + 1) {
+    if (y / 2 >= rows * 8 - 8 && viewY < mPlayArea.y + mPlayArea.height - rows + 1) {
         ++viewY;
         moved = true;
     }
@@ -221,18 +221,23 @@ void cScreenPlayfield::setView(int x, int y) {
     mContext.setTacticalPos(uint16_t(viewY * mapSide | viewX));
 }
 
-void cScreenPlayfield::mouseClick(int x, int y) {
-    if (cMapCell* old = selectedCell())
-        old->deselect();
+uint16_t cScreenPlayfield::cellAt(int x, int y) const {
     const int column = (std::max(x, 0) / cell + viewX) & 63;
     const int row = (std::max(y, 0) / cell + viewY) & 63;
-    selectedPosition = uint16_t(row * mapSide + column);
-    if (mContext.placeObject()) {
-        mContext.placePendingAt(selectedPosition);
-        terrainDirty = true;
-    }
+    return uint16_t(row * mapSide + column);
+}
+
+void cScreenPlayfield::select(uint16_t position) {
+    if (cMapCell* old = selectedCell())
+        old->deselect();
+    selectedPosition = position;
     if (cMapCell* selected = selectedCell())
         selected->select();
+}
+
+void cScreenPlayfield::invalidate() {
+    mPlayArea = playAreaOf(mContext.exe(), mContext.mapScale());
+    mTerrainDirty = true;
 }
 
 void cScreenPlayfield::setSelectedCell(uint16_t position) {

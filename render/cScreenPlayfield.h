@@ -2,7 +2,7 @@
 
 #include "render/cSurface.h"
 #include "render/cUnitPainter.h"
-#include "scenario/cGameExe.h"
+#include "game/cGameExe.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +32,15 @@ public:
     // x, y in playfield pixels (panel pixels divided by the zoom). Returns
     // whether the picture must be repainted.
     bool mouseMove(int x, int y);
-    void mouseClick(int x, int y);
+    // The map cell under playfield pixel x, y.
+    uint16_t cellAt(int x, int y) const;
+    // Moves the selection to the cell's occupant.
+    void select(uint16_t position);
+    // The scenario changed: the play area is read again and the terrain
+    // layer is built anew at the next draw.
+    void invalidate();
+    // The play area in cells, within the 64 x 64 map.
+    const cGameExe::MapScale& playArea() const { return mPlayArea; }
     // A negative value becomes 0; also stores the scenario's "TacticalPos".
     void setView(int x, int y);
     // Selects the cell at `position` (nothing else changes).
@@ -61,10 +69,7 @@ public:
     // The hovered cell, counted from the view's top-left corner.
     uint16_t mouseTileX = 0;
     uint16_t mouseTileY = 0;
-    bool terrainDirty = false;
     uint16_t selectedPosition = 0;
-    // The play area in cells, within the 64 x 64 map.
-    cGameExe::MapScale playArea{};
 
 private:
     // Calls `visit`(cell, view column, view row) for every visible cell of the play area.
@@ -89,4 +94,6 @@ private:
 
     cRenderContext& mContext;
     cUnitPainter mPainter;
+    bool mTerrainDirty = false;
+    cGameExe::MapScale mPlayArea{};
 };

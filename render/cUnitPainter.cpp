@@ -4,9 +4,9 @@
 #include "render/cSurface.h"
 #include "render/cUnitSprite.h"
 #include "render/useHousePalette.h"
-#include "scenario/cGameExe.h"
-#include "scenario/cUnit.h"
-#include "scenario/cUnitType.h"
+#include "game/cGameExe.h"
+#include "model/cUnit.h"
+#include "game/cUnitType.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "render/cSurface.h"
-#include "scenario/cObjectSprite.h"
+#include "model/cObjectSprite.h"
 
 // A unit's own 32 x 32 picture with the unit centred on it, transparent where
 // it holds the key. The renderer makes it on the unit's first draw; the unit

@@ -1,6 +1,6 @@
 #include "render/useHousePalette.h"
 
-#include "scenario/cHouse.h"
+#include "model/cHouse.h"
 
 #include <SDL.h>
 

@@ -13,8 +13,6 @@ namespace {
 const char kSeparator = '/';
 const char* const kGamePaks[] = {"DUNE.PAK", "ENGLISH.PAK", "SCENARIO.PAK"};
 const char* const kExecutableName = "Dune2.EXE";
-const uint16_t kHouseNotFound = 6;
-const uint16_t kActionNotFound = 0xFFFF;
 const uint8_t kTransparentIndex = 0;
 const uint8_t kMirrorBackground = 255;
 // The language extension of the buttons and CHOAM shape files is fixed.
@@ -25,32 +23,6 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && lowercaseName(a) == lowercaseName(b);
 }
 
-std::array<uint8_t, 256> makeDirectionTable() {
-    std::array<uint8_t, 256> table{};
-    for (unsigned i = 0; i < table.size(); ++i)
-        table[i] = static_cast<uint8_t>((((i + 16) % 256) / 32) | ((((i + 8) % 256) / 16) << 4));
-    return table;
-}
-
-// The record at `index`, built from the executable on first request. Null
-// outside the table, so that no lookup ever reads past it.
-template <class Record>
-const Record* cachedRecord(std::map<uint16_t, std::unique_ptr<Record>>& cache, const cGameExe* exe, uint16_t index) {
-    if (index >= Record::count || !exe || !exe->version()) return nullptr;
-    auto found = cache.find(index);
-    if (found == cache.end()) found = cache.emplace(index, std::make_unique<Record>(*exe, index)).first;
-    return found->second.get();
-}
-
-// Searches go through the index lookups, so they build and cache every record they pass.
-template <class Record, class Lookup>
-uint16_t findByName(const std::string& name, uint16_t notFound, Lookup lookup) {
-    for (uint16_t i = 0; i < Record::count; ++i) {
-        const Record* record = lookup(i);
-        if (record && record->name == name) return i;
-    }
-    return notFound;
-}
 // Reader failures in a graphics member become the start-up failure that names it.
 template <class Load>
 void loadMember(const char* name, Load load) {
@@ -81,25 +53,18 @@ SurfacePtr mirrored(SDL_Surface* source) {
 }
 } // namespace
 
-cResources::cResources(const std::string& dataDirectory_)
-    : dataDirectory(dataDirectory_), directionTable(makeDirectionTable()) {
-    if (!dataDirectory.empty() && dataDirectory.back() != kSeparator) dataDirectory += kSeparator;
+cResources::cResources(const std::string& dataDirectory) : mDataDirectory(dataDirectory) {
+    if (!mDataDirectory.empty() && mDataDirectory.back() != kSeparator) mDataDirectory += kSeparator;
 }
 
-// Frees what the records and surfaces were made from only after them.
+// Frees what the surfaces were made from only after them.
 cResources::~cResources() {
-    houseTypes.clear();
-    structureTypes.clear();
-    unitTypes.clear();
-    tiles.clear();
-    actionTypes.clear();
-    paks.clear();
-    tileGroups.clear();
-    shapes.clear();
-    gameExe.reset();
-    icn.reset();
-    mapData.clear();
-    palFile.reset();
+    mTiles.clear();
+    mShapes.clear();
+    mTileGroups.clear();
+    mPaks.clear();
+    mIcn.reset();
+    mPalFile.reset();
 }
 
 std::optional<cStartupFailure> cResources::load() {
@@ -119,10 +84,10 @@ std::optional<cStartupFailure> cResources::load() {
 std::optional<cStartupFailure> cResources::loadGameExe() {
     std::optional<std::vector<uint8_t>> image = readDataFile(kExecutableName, true);
     if (!image) return cStartupFailure{cStartupFailure::Kind::ExecutableMissing, kExecutableName, ""};
-    gameExe = std::make_unique<cGameExe>(std::move(*image));
-    if (!gameExe->version()) return cStartupFailure{cStartupFailure::Kind::ExecutableUnknown, kExecutableName, ""};
+    mTables.setExe(std::make_unique<cGameExe>(std::move(*image)));
+    if (!mTables.known()) return cStartupFailure{cStartupFailure::Kind::ExecutableUnknown, kExecutableName, ""};
     try {
-        gameExe->checkTables();
+        mTables.exe()->checkTables();
     } catch (const formats::Exception& e) {
         return cStartupFailure{cStartupFailure::Kind::ExecutableDamaged, kExecutableName, e.message};
     }
@@ -131,7 +96,7 @@ std::optional<cStartupFailure> cResources::loadGameExe() {
 
 std::string cResources::firstMissingGamePak() const {
     for (const char* name : kGamePaks)
-        if (!paks.count(lowercaseName(name))) return name;
+        if (!mPaks.count(lowercaseName(name))) return name;
     return "";
 }
 
@@ -144,25 +109,25 @@ std::vector<uint8_t> cResources::readGraphicsMember(const char* name) const {
 void cResources::loadPalette() {
     std::vector<uint8_t> bytes = readGraphicsMember("IBM.PAL");
     std::istringstream stream(std::string(bytes.begin(), bytes.end()));
-    palFile = std::make_unique<PalFile>(stream);
-    palette = palFile->getPalette();
+    mPalFile = std::make_unique<PalFile>(stream);
+    mPalette = mPalFile->getPalette();
 }
 
 void cResources::loadTileSet() {
     std::vector<uint8_t> icnData = readGraphicsMember("ICON.ICN");
-    mapData = readGraphicsMember("ICON.MAP");
-    loadMember("ICON.ICN", [&] { icn = std::make_unique<IcnFile>(std::move(icnData), mapData, palFile->getPalette()); });
+    mMapData = readGraphicsMember("ICON.MAP");
+    loadMember("ICON.ICN", [&] { mIcn = std::make_unique<IcnFile>(std::move(icnData), mMapData, mPalFile->getPalette()); });
 }
 
 // W(k) is word k of ICON.MAP; W(g) is the word where group g begins.
 void cResources::readSpecialTiles() {
     loadMember("ICON.MAP", [&] {
-        formats::ByteReader map(mapData, "cResources");
+        formats::ByteReader map(mMapData, "cResources");
         auto word = [&](size_t k) { return map.peekUint16LE(2 * k); };
-        group6Tile = word(word(6));
-        bloomTile = word(word(10));
-        slabTile = word(word(8) + 2);
-        landscapeTile = word(word(9));
+        mGroup6Tile = word(word(6));
+        mBloomTile = word(word(10));
+        mSlabTile = word(word(8) + 2);
+        mLandscapeTile = word(word(9));
     });
 }
 
@@ -175,34 +140,34 @@ void cResources::loadShapes() {
 void cResources::loadShapeFile(const std::string& name) {
     std::optional<std::string> bytes = readPakFile(name);
     if (!bytes) {
-        if (gameExe->version()->shapeFilesOptional) return;
+        if (mTables.exe()->version()->shapeFilesOptional) return;
         throw cStartupFailure{cStartupFailure::Kind::GraphicsMissing, name, ""};
     }
     std::istringstream stream(*bytes);
-    uint16_t first = static_cast<uint16_t>(shapes.size());
+    uint16_t first = static_cast<uint16_t>(mShapes.size());
     loadMember(name.c_str(), [&] {
-        ShpFile shp(stream, palFile->getPalette());
+        ShpFile shp(stream, mPalFile->getPalette());
         for (uint16_t i = 0; i < shp.frameCount(); ++i) {
             std::vector<uint8_t> pixels;
             uint8_t width = 0, height = 0;
             shp.decodeFrame(i, pixels, width, height);
             SurfacePtr surface = shp.createSurface(height, pixels, width);
             SDL_SetColorKey(surface.get(), SDL_SRCCOLORKEY, kTransparentIndex);
-            shapes[static_cast<uint16_t>(first + i)][0] = std::move(surface);
+            mShapes[static_cast<uint16_t>(first + i)][0] = std::move(surface);
         }
-        shapeFiles.push_back({name, first, shp.frameCount()});
+        mShapeFiles.push_back({name, first, shp.frameCount()});
     });
 }
 
 SDL_Surface* cResources::getTile(uint16_t tile) {
-    auto found = tiles.find(tile);
-    if (found == tiles.end()) found = tiles.emplace(tile, icn ? icn->getTileSurface(tile) : nullptr).first;
+    auto found = mTiles.find(tile);
+    if (found == mTiles.end()) found = mTiles.emplace(tile, mIcn ? mIcn->getTileSurface(tile) : nullptr).first;
     return found->second.get();
 }
 
 SDL_Surface* cResources::getShape(uint16_t shape, uint16_t mode) {
-    auto found = shapes.find(shape);
-    if (found == shapes.end()) return nullptr;
+    auto found = mShapes.find(shape);
+    if (found == mShapes.end()) return nullptr;
     std::map<uint16_t, SurfacePtr>& modes = found->second;
     auto stored = modes.find(mode);
     if (stored != modes.end()) return stored->second.get();
@@ -213,19 +178,19 @@ SDL_Surface* cResources::getShape(uint16_t shape, uint16_t mode) {
 }
 
 const std::vector<uint32_t>& cResources::getTileGroup(uint16_t group) {
-    auto found = tileGroups.find(group);
-    if (found == tileGroups.end())
-        found = tileGroups.emplace(group, icn ? icn->getTileGroup(group) : std::vector<uint32_t>()).first;
+    auto found = mTileGroups.find(group);
+    if (found == mTileGroups.end())
+        found = mTileGroups.emplace(group, mIcn ? mIcn->getTileGroup(group) : std::vector<uint32_t>()).first;
     return found->second;
 }
 
 // The game's files come from DOS, where names have no case; copies on other
 // systems are often stored in upper or lower case.
 std::string cResources::findInDataDirectory(const std::string& name) const {
-    std::string exact = dataDirectory + name;
+    std::string exact = mDataDirectory + name;
     std::error_code error;
     if (std::filesystem::exists(exact, error)) return exact;
-    std::filesystem::path folder = dataDirectory.empty() ? "." : dataDirectory;
+    std::filesystem::path folder = mDataDirectory.empty() ? "." : mDataDirectory;
     for (const auto& item : std::filesystem::directory_iterator(folder, error))
         if (equalIgnoringCase(item.path().filename().string(), name)) return item.path().string();
     return exact;
@@ -251,11 +216,11 @@ bool cResources::mountPak(const std::string& fileName, bool fromDataDir, const s
     } catch (const formats::Exception&) {
         return false;
     }
-    paks[lowercaseName(key.empty() ? fileName : key)] = std::move(pak);
+    mPaks[lowercaseName(key.empty() ? fileName : key)] = std::move(pak);
     return true;
 }
 
-void cResources::unmountPak(const std::string& key) { paks.erase(key); }
+void cResources::unmountPak(const std::string& key) { mPaks.erase(key); }
 
 bool cResources::mountGamePaks() {
     for (const char* name : kGamePaks)
@@ -278,16 +243,28 @@ static auto firstFromArchives(const std::map<std::string, std::unique_ptr<PakFil
 }
 
 std::unique_ptr<std::istream> cResources::openFile(const std::string& name) const {
-    return firstFromArchives(paks, [&](const PakFile& pak) { return pak.openFile(name); });
+    return firstFromArchives(mPaks, [&](const PakFile& pak) { return pak.openFile(name); });
 }
 
 std::optional<std::string> cResources::readPakFile(const std::string& name) const {
-    return firstFromArchives(paks, [&](const PakFile& pak) { return std::optional<std::string>(pak.readFile(name)); });
+    return firstFromArchives(mPaks, [&](const PakFile& pak) { return std::optional<std::string>(pak.readFile(name)); });
+}
+
+std::vector<std::string> cResources::mountedKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : mPaks) keys.push_back(entry.first);
+    return keys;
+}
+
+std::optional<uint16_t> cResources::firstShapeOf(const std::string& shapeFile) const {
+    for (const ShapeFile& file : mShapeFiles)
+        if (file.name == shapeFile) return file.first;
+    return std::nullopt;
 }
 
 PakFile* cResources::getPak(const std::string& key) const {
-    auto found = paks.find(key);
-    return found == paks.end() ? nullptr : found->second.get();
+    auto found = mPaks.find(key);
+    return found == mPaks.end() ? nullptr : found->second.get();
 }
 
 std::vector<uint8_t> readStream(std::unique_ptr<std::istream> stream) {
@@ -296,52 +273,3 @@ std::vector<uint8_t> readStream(std::unique_ptr<std::istream> stream) {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
 }
 
-const cUnitType* cResources::getUnitType(uint16_t index) { return cachedRecord(unitTypes, gameExe.get(), index); }
-
-const cStructureType* cResources::getStructureType(uint16_t index) {
-    return cachedRecord(structureTypes, gameExe.get(), index);
-}
-
-const cHouseType* cResources::getHouseType(uint16_t index) { return cachedRecord(houseTypes, gameExe.get(), index); }
-
-const cActionType* cResources::getActionType(uint16_t index) { return cachedRecord(actionTypes, gameExe.get(), index); }
-
-std::string cResources::getMovementName(uint16_t index) const {
-    return gameExe && gameExe->version() ? gameExe->movementName(index) : "";
-}
-
-std::string cResources::getTeamActionName(uint16_t index) const {
-    return gameExe && gameExe->version() ? gameExe->teamActionName(index) : "";
-}
-
-uint16_t cResources::findUnitType(const std::string& name) {
-    return findByName<cUnitType>(name, 0, [this](uint16_t i) { return getUnitType(i); });
-}
-
-uint16_t cResources::findStructureType(const std::string& name) {
-    return findByName<cStructureType>(name, 0, [this](uint16_t i) { return getStructureType(i); });
-}
-
-uint16_t cResources::findHouseType(const std::string& name) {
-    return findByName<cHouseType>(name, kHouseNotFound, [this](uint16_t i) { return getHouseType(i); });
-}
-
-uint16_t cResources::findActionType(const std::string& name) {
-    return findByName<cActionType>(name, kActionNotFound, [this](uint16_t i) { return getActionType(i); });
-}
-
-uint16_t cResources::findTeamAction(const std::string& name) const {
-    for (uint16_t i = 0; i < cGameExe::teamActionNameCount; ++i)
-        if (getTeamActionName(i) == name) return i;
-    return 0;
-}
-
-// Scenario files also spell two of the game's movement names short.
-uint16_t cResources::findMovementType(const std::string& name) const {
-    for (uint16_t i = 0; i < cGameExe::movementNameCount; ++i) {
-        std::string known = getMovementName(i);
-        if (known == name || (known == "Tracked" && name == "Track") || (known == "Wheeled" && name == "Wheel"))
-            return i;
-    }
-    return 0;
-}

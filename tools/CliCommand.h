@@ -2,25 +2,19 @@
 
 #include <CLI/CLI.hpp>
 
-#include <functional>
-#include <string>
-#include <vector>
+#include <stdexcept>
 
-// Options every subcommand may read, filled in by CLI11 before the command runs.
-struct CliOptions {
-    std::string dataDir = "data";
-};
+class CliSession;
 
-// Each tools/*Command.cpp registers its subcommands with one static
-// CliCommand, so adding a command never touches main.cpp. A command's
-// callback reports failure by throwing; main prints it as one line on stderr.
-class CliCommand {
-public:
-    using Setup = std::function<void(CLI::App& app, const CliOptions& options)>;
-
-    explicit CliCommand(Setup setup);
-    static const std::vector<Setup>& all();
-};
+// Each tools/*Command.cpp adds its subcommands to the application; main
+// calls every one. A command's callback reports failure by throwing; main
+// prints it as one line on stderr.
+void addPakCommands(CLI::App& app, CliSession& cli);
+void addExeCommands(CLI::App& app, CliSession& cli);
+void addInfoCommand(CLI::App& app, CliSession& cli);
+void addMapCommand(CLI::App& app, CliSession& cli);
+void addConvertCommand(CLI::App& app, CliSession& cli);
+void addRenderCommand(CLI::App& app, CliSession& cli);
 
 // Thrown by commands for a failure the user should read as it stands.
 struct CliError : std::runtime_error {

@@ -1,7 +1,6 @@
-#include "scenario/cAppState.h"
-#include "scenario/cScenario.h"
+#include "session/cSession.h"
 #include "tools/CliCommand.h"
-#include "tools/ScenarioArgument.h"
+#include "tools/CliSession.h"
 
 #include <memory>
 
@@ -12,17 +11,17 @@ struct ConvertArguments {
     std::string output;
 };
 
-const CliCommand command([](CLI::App& app, const CliOptions& options) {
+} // namespace
+
+void addConvertCommand(CLI::App& app, CliSession& cli) {
     auto arguments = std::make_shared<ConvertArguments>();
     CLI::App* convert = app.add_subcommand("convert", "Load a scenario and save it through the editor's INI writer");
     addScenarioArgument(*convert, arguments->scenario);
     convert->get_option("scenario")->required();
     convert->add_option("-o,--output", arguments->output, "INI file to write")->required();
-    convert->callback([arguments, &options] {
-        loadGameAndScenario(options, arguments->scenario);
-        printLoadWarnings(*gAppState->scenario);
-        gAppState->scenario->save(arguments->output);
+    convert->callback([arguments, &cli] {
+        cSession& session = cli.openScenario(arguments->scenario);
+        cli.printLoadWarnings();
+        session.save(arguments->output);
     });
-});
-
-} // namespace
+}

@@ -1,13 +1,14 @@
 #include "resources/cResources.h"
-#include "scenario/cAppState.h"
-#include "scenario/cHouse.h"
-#include "scenario/cHouseType.h"
-#include "scenario/cScenario.h"
-#include "scenario/cScenarioNames.h"
-#include "scenario/cStructure.h"
-#include "scenario/cUnit.h"
+#include "model/cHouse.h"
+#include "game/cHouseType.h"
+#include "model/cScenario.h"
+#include "game/cGameNames.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
 #include "tools/CliCommand.h"
-#include "tools/ScenarioArgument.h"
+#include "tools/CliSession.h"
+#include "session/cSession.h"
+#include "session/cGameData.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,10 +35,10 @@ json mapValues(const cScenario& s) {
     return {{"seed", s.seed}, {"field", s.fieldList}, {"bloom", s.bloomList}, {"special", s.specialList}};
 }
 
-json houses(const cScenarioNames& names, json& units, json& structures) {
+json houses(const cScenario& s, const cGameNames& names, json& units, json& structures) {
     json list = json::array();
-    for (int index = 0; index < cHouseType::count; ++index) {
-        const cHouse& house = *gAppState->getHouse(index);
+    for (int index = 0; index < cScenario::houseCount; ++index) {
+        const cHouse& house = s.house(index);
         const std::string name = names.houseName(index);
         list.push_back({{"index", index},
                         {"name", name},
@@ -61,26 +62,27 @@ json houses(const cScenarioNames& names, json& units, json& structures) {
     return list;
 }
 
-json scenarioJson(const cScenario& s) {
-    const cScenarioNames names(*gAppState->resources);
+json scenarioJson(cSession& session) {
+    const cScenario& s = session.document();
+    const cGameNames& names = session.game().names();
     json units = json::array(), structures = json::array(), teams = json::array(), reinforcements = json::array(),
          choam = json::array(), warnings = json::array();
-    json houseList = houses(names, units, structures);
+    json houseList = houses(s, names, units, structures);
     for (const auto& team : s.teams)
-        teams.push_back({{"house", names.houseName(team->house->index)},
-                         {"action", names.teamActionName(team->action)},
-                         {"movement", names.movementName(team->movement)},
-                         {"minUnits", team->minUnits},
-                         {"maxUnits", team->maxUnits}});
+        teams.push_back({{"house", names.houseName(team.house)},
+                         {"action", names.teamActionName(team.action)},
+                         {"movement", names.movementName(team.movement)},
+                         {"minUnits", team.minUnits},
+                         {"maxUnits", team.maxUnits}});
     for (const cReinforcement& r : s.reinforcements)
         reinforcements.push_back({{"house", names.houseName(r.house)},
                                   {"unitType", names.unitTypeName(r.unitType)},
-                                  {"location", getLocationName(r.location)},
+                                  {"location", cGameNames::locationName(r.location)},
                                   {"time", r.time},
                                   {"repeat", r.repeat}});
     for (const cChoamEntry& entry : s.choam)
         choam.push_back({{"unitType", entry.unitName}, {"count", entry.count}});
-    for (const cLoadWarning& warning : s.loadWarnings)
+    for (const cLoadWarning& warning : session.loadWarnings())
         warnings.push_back({{"section", warning.section}, {"key", warning.key}, {"message", warning.message}});
     return {{"basic", basics(s)},        {"map", mapValues(s)},
             {"houses", houseList},       {"units", units},
@@ -104,20 +106,19 @@ void printFlat(const json& value, const std::string& path) {
     }
 }
 
-const CliCommand command([](CLI::App& app, const CliOptions& options) {
+} // namespace
+
+void addInfoCommand(CLI::App& app, CliSession& cli) {
     auto arguments = std::make_shared<InfoArguments>();
     CLI::App* info = app.add_subcommand("info", "Print every value of a scenario and its load warnings");
     addScenarioArgument(*info, arguments->scenario);
     info->get_option("scenario")->required();
     info->add_flag("--json", arguments->json, "Print one JSON object");
-    info->callback([arguments, &options] {
-        loadGameAndScenario(options, arguments->scenario);
-        const json model = scenarioJson(*gAppState->scenario);
+    info->callback([arguments, &cli] {
+        const json model = scenarioJson(cli.openScenario(arguments->scenario));
         if (arguments->json)
             std::cout << model.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
         else
             printFlat(model, "");
     });
-});
-
-} // namespace
+}

@@ -1,8 +1,8 @@
-#include "scenario/cAppState.h"
-#include "scenario/cMapGrid.h"
-#include "scenario/cScenario.h"
+#include "session/cSession.h"
+#include "model/cMapGrid.h"
+#include "model/cScenario.h"
 #include "tools/CliCommand.h"
-#include "tools/ScenarioArgument.h"
+#include "tools/CliSession.h"
 
 #include <iostream>
 #include <memory>
@@ -30,24 +30,22 @@ void printMap(const cMapGrid& grid, bool types) {
     }
 }
 
-const CliCommand command([](CLI::App& app, const CliOptions& options) {
+} // namespace
+
+void addMapCommand(CLI::App& app, CliSession& cli) {
     auto arguments = std::make_shared<MapArguments>();
     CLI::App* map = app.add_subcommand("map", "Print the tile every map cell shows after loading a scenario");
     addScenarioArgument(*map, arguments->scenario);
     map->add_option("--seed", arguments->seed, "Build a new empty scenario from this seed instead");
     map->add_flag("--types", arguments->types, "Print each cell's landscape type instead of its tile");
-    map->callback([arguments, &options] {
+    map->callback([arguments, &cli] {
         if (arguments->seed && !arguments->scenario.empty())
             throw CliError("give either a SCENARIO or --seed, not both");
-        if (arguments->seed)
-            loadGameAndNewScenario(options, *arguments->seed);
-        else if (!arguments->scenario.empty())
-            loadGameAndScenario(options, arguments->scenario);
-        else
+        if (!arguments->seed && arguments->scenario.empty())
             throw CliError("map needs a SCENARIO or --seed N");
-        printLoadWarnings(*gAppState->scenario);
-        printMap(*gAppState->scenario->grid, arguments->types);
+        cSession& session =
+            arguments->seed ? cli.newScenario(*arguments->seed) : cli.openScenario(arguments->scenario);
+        cli.printLoadWarnings();
+        printMap(session.document().grid(), arguments->types);
     });
-});
-
-} // namespace
+}

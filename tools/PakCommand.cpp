@@ -59,7 +59,9 @@ void extractMember(const PakArguments& args) {
     if (!out) throw CliError("cannot write " + args.output);
 }
 
-const CliCommand kPak([](CLI::App& app, const CliOptions&) {
+} // namespace
+
+void addPakCommands(CLI::App& app, CliSession&) {
     auto args = std::make_shared<PakArguments>();
     CLI::App* pak = app.add_subcommand("pak", "List or extract the members of a PAK archive");
     pak->require_subcommand(1);
@@ -73,6 +75,4 @@ const CliCommand kPak([](CLI::App& app, const CliOptions&) {
     extract->add_option("MEMBER", args->member, "The member's name, in any case")->required();
     extract->add_option("-o,--output", args->output, "The file to write");
     extract->callback([args] { extractMember(*args); });
-});
-
-} // namespace
+}

@@ -1,13 +1,13 @@
 #include "graphics/scale/scalebit.h"
-#include "render/cAppRenderContext.h"
+#include "render/cSessionRenderContext.h"
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSurface.h"
 #include "render/writePng.h"
-#include "scenario/cAppState.h"
-#include "scenario/cScenario.h"
+#include "session/cSession.h"
+#include "model/cScenario.h"
 #include "tools/CliCommand.h"
-#include "tools/ScenarioArgument.h"
+#include "tools/CliSession.h"
 
 #include <memory>
 
@@ -22,9 +22,9 @@ struct RenderArguments {
 
 // The editor's view widened to the whole play area, with nothing selected
 // and nothing waiting to be placed: what a picture of the map should show.
-class cWholeMapContext : public cAppRenderContext {
+class cWholeMapContext : public cSessionRenderContext {
 public:
-    using cAppRenderContext::cAppRenderContext;
+    using cSessionRenderContext::cSessionRenderContext;
 
     uint16_t tacticalPos() override {
         const cGameExe::MapScale area = exe().mapScale(cScreenPlayfield::validMapScale(mapScale()));
@@ -35,14 +35,13 @@ public:
     int viewColumns() override { return 64; }
     int viewRows() override { return 64; }
     cObject* placeObject() override { return nullptr; }
-    void placePendingAt(uint16_t) override {}
 };
 
-void renderMap(cAppState& app, const RenderArguments& args) {
-    cWholeMapContext context(app);
+void renderMap(cSession& session, const RenderArguments& args) {
+    cWholeMapContext context(session);
     cScreenPlayfield playfield(context);
-    playfield.width = playfield.playArea.width * cScreenPlayfield::cellSize;
-    playfield.height = playfield.playArea.height * cScreenPlayfield::cellSize;
+    playfield.width = playfield.playArea().width * cScreenPlayfield::cellSize;
+    playfield.height = playfield.playArea().height * cScreenPlayfield::cellSize;
     cSurface picture(playfield.width, playfield.height);
     playfield.draw(picture);
     writePng(picture.getScaled(args.zoom), args.output);
@@ -50,8 +49,8 @@ void renderMap(cAppState& app, const RenderArguments& args) {
 
 // The minimap as the editor shows it after loading: the scenario's view in
 // the editor's first window size, doubled with Scale2x.
-void renderMinimap(cAppState& app, const RenderArguments& args) {
-    cAppRenderContext context(app);
+void renderMinimap(cSession& session, const RenderArguments& args) {
+    cSessionRenderContext context(session);
     cScreenPlayfield playfield(context);
     cMinimap minimap(context);
     cSurface small(cMinimap::side, cMinimap::side);
@@ -62,16 +61,18 @@ void renderMinimap(cAppState& app, const RenderArguments& args) {
     writePng(doubled.surface, args.output);
 }
 
-void render(const CliOptions& options, const RenderArguments& args) {
-    loadGameAndScenario(options, args.scenario);
-    printLoadWarnings(*gAppState->scenario);
+void render(CliSession& cli, const RenderArguments& args) {
+    cSession& session = cli.openScenario(args.scenario);
+    cli.printLoadWarnings();
     if (args.minimap)
-        renderMinimap(*gAppState, args);
+        renderMinimap(session, args);
     else
-        renderMap(*gAppState, args);
+        renderMap(session, args);
 }
 
-const CliCommand renderCommand([](CLI::App& app, const CliOptions& options) {
+} // namespace
+
+void addRenderCommand(CLI::App& app, CliSession& cli) {
     auto args = std::make_shared<RenderArguments>();
     CLI::App* command = app.add_subcommand(
         "render", "Draw a scenario's whole play area (or its minimap) as a PNG picture, as the editor shows it");
@@ -80,7 +81,5 @@ const CliCommand renderCommand([](CLI::App& app, const CliOptions& options) {
     command->add_option("--zoom", args->zoom, "Enlargement, 1 to 4, with the editor's pixel-art scaler")
         ->check(CLI::Range(1, 4));
     command->add_flag("--minimap", args->minimap, "Write the 64 x 64 minimap enlarged to 128 x 128 instead");
-    command->callback([&options, args] { render(options, *args); });
-});
-
-} // namespace
+    command->callback([&cli, args] { render(cli, *args); });
+}

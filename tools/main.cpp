@@ -1,6 +1,6 @@
 #include "formats/Exception.h"
 #include "tools/CliCommand.h"
-#include "tools/ScenarioArgument.h"
+#include "tools/CliSession.h"
 
 #include <iostream>
 
@@ -9,17 +9,18 @@ namespace {
 int run(int argc, char** argv) {
     CLI::App app{"halvex-cli: the Halvex scenario editor's command-line companion"};
     app.require_subcommand(1);
-    CliOptions options;
-    app.add_option("--data", options.dataDir, "Folder with the game's files")->capture_default_str();
-    for (const auto& setup : CliCommand::all())
-        setup(app, options);
+    CliSession cli;
+    app.add_option("--data", cli.dataDir, "Folder with the game's files")->capture_default_str();
+    addPakCommands(app, cli);
+    addExeCommands(app, cli);
+    addInfoCommand(app, cli);
+    addMapCommand(app, cli);
+    addConvertCommand(app, cli);
+    addRenderCommand(app, cli);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
-    } catch (const formats::Exception& e) {
-        std::cerr << "halvex-cli: " << e.what() << "\n";
-        return 1;
     } catch (const std::exception& e) {
         std::cerr << "halvex-cli: " << e.what() << "\n";
         return 1;
@@ -29,8 +30,4 @@ int run(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    const int result = run(argc, argv);
-    releaseLoadedGame();
-    return result;
-}
+int main(int argc, char** argv) { return run(argc, argv); }

@@ -1,11 +1,11 @@
 #include "ui/cDialogBasics.h"
 
+#include "edit/cBasicsValues.h"
+#include "game/cGameExe.h"
+#include "model/cScenario.h"
 #include "render/cScreenPlayfield.h"
 #include "resources/cResources.h"
-#include "scenario/cGameExe.h"
-#include "scenario/cAppState.h"
-#include "scenario/cBasicsValues.h"
-#include "scenario/cScenario.h"
+#include "session/cSession.h"
 #include "ui/textConversion.h"
 
 #include <wx/button.h>
@@ -26,15 +26,13 @@ const wxString kWinItems[] = {"AI has no structures", "Human has no structures",
 
 } // namespace
 
-cDialogBasics::cDialogBasics(wxWindow* parent, const wxString& title)
-    : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX)
-{
+cDialogBasics::cDialogBasics(wxWindow* parent, const wxString& title, cSession& session)
+    : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX), mSession(session) {
     createControls();
     fill();
 }
 
-void cDialogBasics::createControls()
-{
+void cDialogBasics::createControls() {
     notebook = new wxNotebook(this, 1001, wxPoint(4, 4), wxSize(415, 270), 0, "notebook");
     auto* mission = new wxPanel(notebook, 1002, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     auto* pictures = new wxPanel(notebook, 1003, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
@@ -47,8 +45,8 @@ void cDialogBasics::createControls()
     new wxStaticBox(mission, 1017, "Map Scale", wxPoint(206, 4), wxSize(190, 60), 0, "groupBox");
     WxRadioButton1 = new wxRadioButton(mission, 1019, "Scale 0", wxPoint(216, 30), wxDefaultSize, wxRB_GROUP,
                                        wxDefaultValidator, "WxRadioButton1");
-    WxRadioButton2 = new wxRadioButton(mission, 1020, "Scale 1", wxPoint(306, 30), wxDefaultSize, 0,
-                                       wxDefaultValidator, "WxRadioButton2");
+    WxRadioButton2 = new wxRadioButton(mission, 1020, "Scale 1", wxPoint(306, 30), wxDefaultSize, 0, wxDefaultValidator,
+                                       "WxRadioButton2");
     mScaleNeither = new wxRadioButton(mission, wxID_ANY, "", wxPoint(0, 0), wxSize(1, 1));
     mScaleNeither->Hide();
     new wxStaticBox(mission, 1005, "Lose Flags", wxPoint(8, 70), wxSize(190, 150), 0, "groupBox");
@@ -61,17 +59,17 @@ void cDialogBasics::createControls()
     new wxStaticText(pictures, 1022, "Win", wxPoint(16, 24), wxDefaultSize, 0, "WxStaticText1");
     new wxStaticText(pictures, 1023, "Brief", wxPoint(16, 60), wxDefaultSize, 0, "WxStaticText2");
     new wxStaticText(pictures, 1027, "Lose", wxPoint(16, 96), wxDefaultSize, 0, "WxStaticText4");
-    mPictureWin = new wxTextCtrl(pictures, 1025, "", wxPoint(80, 20), wxSize(200, 24), 0, wxDefaultValidator,
-                                 "mPictureWin");
-    mPictureBrief = new wxTextCtrl(pictures, 1026, "", wxPoint(80, 56), wxSize(200, 24), 0, wxDefaultValidator,
-                                   "mPictureBrief");
-    mPictureLose = new wxTextCtrl(pictures, 1024, "", wxPoint(80, 92), wxSize(200, 24), 0, wxDefaultValidator,
-                                  "mPictureLose");
+    mPictureWin =
+        new wxTextCtrl(pictures, 1025, "", wxPoint(80, 20), wxSize(200, 24), 0, wxDefaultValidator, "mPictureWin");
+    mPictureBrief =
+        new wxTextCtrl(pictures, 1026, "", wxPoint(80, 56), wxSize(200, 24), 0, wxDefaultValidator, "mPictureBrief");
+    mPictureLose =
+        new wxTextCtrl(pictures, 1024, "", wxPoint(80, 92), wxSize(200, 24), 0, wxDefaultValidator, "mPictureLose");
 
-    mButtonDone = new wxButton(this, 1014, "Done", wxPoint(110, 282), wxSize(90, 28), 0, wxDefaultValidator,
-                               "mButtonDone");
-    mButtonCancel = new wxButton(this, 1015, "Cancel", wxPoint(230, 282), wxSize(90, 28), 0, wxDefaultValidator,
-                                 "mButtonCancel");
+    mButtonDone =
+        new wxButton(this, 1014, "Done", wxPoint(110, 282), wxSize(90, 28), 0, wxDefaultValidator, "mButtonDone");
+    mButtonCancel =
+        new wxButton(this, 1015, "Cancel", wxPoint(230, 282), wxSize(90, 28), 0, wxDefaultValidator, "mButtonCancel");
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogBasics::onDone, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogBasics::onCancel, this);
 
@@ -79,9 +77,8 @@ void cDialogBasics::createControls()
     place(wxSize(439, 352));
 }
 
-void cDialogBasics::fill()
-{
-    const cBasicsValues values = cBasicsValues::fromScenario(*gAppState->scenario);
+void cDialogBasics::fill() {
+    const cBasicsValues values = cBasicsValues::fromScenario(mSession.document());
     WxEdit1->ChangeValue(shownText(values.timeOut));
     WxRadioButton1->SetValue(values.scaleButton == 0);
     WxRadioButton2->SetValue(values.scaleButton == 1);
@@ -95,8 +92,7 @@ void cDialogBasics::fill()
     mPictureBrief->ChangeValue(shownText(values.briefPicture));
 }
 
-void cDialogBasics::onDone(wxCommandEvent&)
-{
+void cDialogBasics::onDone(wxCommandEvent&) {
     cBasicsValues values;
     values.timeOut = narrowText(WxEdit1->GetValue());
     values.scaleButton = WxRadioButton2->GetValue() ? 1 : WxRadioButton1->GetValue() ? 0 : -1;
@@ -107,11 +103,6 @@ void cDialogBasics::onDone(wxCommandEvent&)
     values.losePicture = narrowText(mPictureLose->GetValue());
     values.winPicture = narrowText(mPictureWin->GetValue());
     values.briefPicture = narrowText(mPictureBrief->GetValue());
-    gAppState->scenario->edit([&](cScenario& scenario) {
-        values.applyTo(scenario);
-        if (gAppState->playfield)
-            gAppState->playfield->playArea = gAppState->resources->gameExe->mapScale(
-                static_cast<uint16_t>(scenario.mapScale));
-    });
+    mSession.edit([&](cScenario& scenario) { values.applyTo(scenario); });
     Close(false);
 }

@@ -2,6 +2,8 @@
 
 #include "ui/cDialogBase.h"
 
+class cSession;
+
 class wxButton;
 class wxCheckListBox;
 class wxNotebook;
@@ -12,7 +14,7 @@ class wxTextCtrl;
 // and the three mission pictures of the current scenario, written on "Done".
 class cDialogBasics : public cDialogBase {
 public:
-    cDialogBasics(wxWindow* parent, const wxString& title);
+    cDialogBasics(wxWindow* parent, const wxString& title, cSession& session);
 
     wxNotebook* notebook = nullptr;
     wxTextCtrl* WxEdit1 = nullptr;
@@ -34,4 +36,5 @@ private:
     // GTK keeps one button of a group selected; this hidden third one stands
     // for a map scale that neither "Scale 0" nor "Scale 1" shows.
     wxRadioButton* mScaleNeither = nullptr;
+    cSession& mSession;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/cDialogBase.h"
 
+class cSession;
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ class wxListEvent;
 // count is changed by activating it, and "Done" writes the non-zero counts.
 class cDialogChoam : public cDialogBase {
 public:
-    cDialogChoam(wxWindow* parent, const wxString& title);
+    cDialogChoam(wxWindow* parent, const wxString& title, cSession& session);
 
     wxListCtrl* WxListCtrl1 = nullptr;
     wxButton* WxButton1 = nullptr;
@@ -26,4 +28,5 @@ private:
     void onDone(wxCommandEvent& event);
 
     std::vector<std::string> mUnitNames;
+    cSession& mSession;
 };

@@ -1,9 +1,9 @@
 #include "ui/cDialogHouses.h"
 
-#include "scenario/cAppState.h"
-#include "scenario/cHouse.h"
-#include "scenario/cHouseType.h"
-#include "scenario/cScenario.h"
+#include "game/cHouseType.h"
+#include "model/cHouse.h"
+#include "model/cScenario.h"
+#include "session/cSession.h"
 #include "ui/textConversion.h"
 
 #include <wx/button.h>
@@ -13,9 +13,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-cDialogHouses::cDialogHouses(wxWindow* parent, const wxString& title)
-    : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX)
-{
+cDialogHouses::cDialogHouses(wxWindow* parent, const wxString& title, cSession& session)
+    : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX), mSession(session) {
     createControls();
     SetTitle("Halvex - House Editor");
     place(wxSize(430, 191));
@@ -23,35 +22,33 @@ cDialogHouses::cDialogHouses(wxWindow* parent, const wxString& title)
     showCurrent();
 }
 
-void cDialogHouses::createControls()
-{
+void cDialogHouses::createControls() {
     listBox = new wxListBox(this, 1002, wxPoint(8, 8), wxSize(140, 140), 0, nullptr, wxLB_SINGLE, wxDefaultValidator,
                             "listBox");
     auto* panel = new wxPanel(this, 1003, wxPoint(156, 8), wxSize(256, 110), wxTAB_TRAVERSAL, "panel");
-    mCheckHuman = new wxCheckBox(panel, 1004, "Is Human", wxPoint(8, 4), wxDefaultSize, 0, wxDefaultValidator,
-                                 "mCheckHuman");
+    mCheckHuman =
+        new wxCheckBox(panel, 1004, "Is Human", wxPoint(8, 4), wxDefaultSize, 0, wxDefaultValidator, "mCheckHuman");
     new wxStaticText(panel, 1008, "Quota", wxPoint(8, 34), wxDefaultSize, 0, "WxStaticText1");
     new wxStaticText(panel, 1009, "Credits", wxPoint(8, 60), wxDefaultSize, 0, "WxStaticText2");
     new wxStaticText(panel, 1010, "Max Units", wxPoint(8, 86), wxDefaultSize, 0, "WxStaticText3");
-    mEditQuota = new wxTextCtrl(panel, 1005, "0", wxPoint(100, 30), wxSize(120, 24), 0, wxDefaultValidator,
-                                "mEditQuota");
-    mEditCredits = new wxTextCtrl(panel, 1006, "1000", wxPoint(100, 56), wxSize(120, 24), 0, wxDefaultValidator,
-                                  "mEditCredits");
-    mEditMaxUnits = new wxTextCtrl(panel, 1007, "25", wxPoint(100, 82), wxSize(120, 24), 0, wxDefaultValidator,
-                                   "mEditMaxUnits");
-    mButtonDone = new wxButton(this, 1011, "Done", wxPoint(170, 124), wxSize(90, 28), 0, wxDefaultValidator,
-                               "mButtonDone");
-    mButtonCancel = new wxButton(this, 1013, "Cancel", wxPoint(290, 124), wxSize(90, 28), 0, wxDefaultValidator,
-                                 "mButtonCancel");
+    mEditQuota =
+        new wxTextCtrl(panel, 1005, "0", wxPoint(100, 30), wxSize(120, 24), 0, wxDefaultValidator, "mEditQuota");
+    mEditCredits =
+        new wxTextCtrl(panel, 1006, "1000", wxPoint(100, 56), wxSize(120, 24), 0, wxDefaultValidator, "mEditCredits");
+    mEditMaxUnits =
+        new wxTextCtrl(panel, 1007, "25", wxPoint(100, 82), wxSize(120, 24), 0, wxDefaultValidator, "mEditMaxUnits");
+    mButtonDone =
+        new wxButton(this, 1011, "Done", wxPoint(170, 124), wxSize(90, 28), 0, wxDefaultValidator, "mButtonDone");
+    mButtonCancel =
+        new wxButton(this, 1013, "Cancel", wxPoint(290, 124), wxSize(90, 28), 0, wxDefaultValidator, "mButtonCancel");
     listBox->Bind(wxEVT_LISTBOX, &cDialogHouses::onSelect, this);
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogHouses::onDone, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogHouses::onCancel, this);
 }
 
-void cDialogHouses::buildWorkingCopy()
-{
+void cDialogHouses::buildWorkingCopy() {
     for (int i = 0; i < 6; ++i) {
-        const cHouse* house = gAppState->getHouse(i);
+        const cHouse* house = &mSession.document().house(i);
         mSettings[i] = cHouseSettings::fromHouse(*house);
         const std::string name = house->houseType ? house->houseType->name : std::string();
         listBox->Insert(shownText(name), static_cast<unsigned>(i));
@@ -59,8 +56,7 @@ void cDialogHouses::buildWorkingCopy()
     mCurrent = 0;
 }
 
-void cDialogHouses::showCurrent()
-{
+void cDialogHouses::showCurrent() {
     const cHouseSettings& settings = mSettings[mCurrent];
     mEditQuota->ChangeValue(shownText(settings.quotaText()));
     mEditCredits->ChangeValue(shownText(settings.creditsText()));
@@ -68,16 +64,14 @@ void cDialogHouses::showCurrent()
     mCheckHuman->SetValue(settings.human);
 }
 
-void cDialogHouses::storeCurrent()
-{
+void cDialogHouses::storeCurrent() {
     cHouseSettings& settings = mSettings[mCurrent];
     settings.readTexts(narrowText(mEditQuota->GetValue()), narrowText(mEditCredits->GetValue()),
                        narrowText(mEditMaxUnits->GetValue()));
     settings.human = mCheckHuman->GetValue();
 }
 
-void cDialogHouses::onSelect(wxCommandEvent& event)
-{
+void cDialogHouses::onSelect(wxCommandEvent& event) {
     if (event.GetSelection() < 0)
         return;
     storeCurrent();
@@ -85,12 +79,11 @@ void cDialogHouses::onSelect(wxCommandEvent& event)
     showCurrent();
 }
 
-void cDialogHouses::onDone(wxCommandEvent&)
-{
+void cDialogHouses::onDone(wxCommandEvent&) {
     storeCurrent();
-    gAppState->scenario->edit([&](cScenario&) {
+    mSession.edit([&](cScenario& scenario) {
         for (const auto& [index, settings] : mSettings)
-            settings.applyTo(*gAppState->getHouse(index));
+            settings.applyTo(scenario.house(index));
     });
     Close(false);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "scenario/cHouseSettings.h"
+#include "edit/cHouseSettings.h"
 #include "ui/cDialogBase.h"
+
+class cSession;
 
 #include <map>
 
@@ -14,7 +16,7 @@ class wxTextCtrl;
 // the six houses, edited in a working copy and written back on "Done".
 class cDialogHouses : public cDialogBase {
 public:
-    cDialogHouses(wxWindow* parent, const wxString& title);
+    cDialogHouses(wxWindow* parent, const wxString& title, cSession& session);
 
     wxListBox* listBox = nullptr;
     wxCheckBox* mCheckHuman = nullptr;
@@ -34,4 +36,5 @@ private:
 
     std::map<int, cHouseSettings> mSettings;
     int mCurrent = 0;
+    cSession& mSession;
 };

@@ -1,6 +1,6 @@
 #include "ui/cDialogReinforcement.h"
 
-#include "scenario/cGameNames.h"
+#include "game/cGameNames.h"
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
 
@@ -17,12 +17,9 @@ constexpr int kOfferedUnitTypes = 18;
 
 } // namespace
 
-cDialogReinforcement::cDialogReinforcement(wxWindow* parent, const wxString& title)
-    : cRowEditorDialog(parent, title, wxCAPTION | wxCLOSE_BOX)
-    , mHouseNames(cGameNames::houses())
-    , mUnitNames(cGameNames::unitTypes(kOfferedUnitTypes))
-    , mLocationNames(cGameNames::locations())
-{
+cDialogReinforcement::cDialogReinforcement(wxWindow* parent, const wxString& title, const cGameNames& names)
+    : cRowEditorDialog(parent, title, wxCAPTION | wxCLOSE_BOX), mHouseNames(names.houses()),
+      mUnitNames(names.unitTypes(kOfferedUnitTypes)), mLocationNames(cGameNames::locations()) {
     new wxStaticText(this, 1007, "House", wxPoint(14, 12), wxDefaultSize, 0, "WxStaticText1");
     mChoiceHouse = makeChoice(1008, wxPoint(80, 9), wxSize(166, 23), mHouseNames, "mChoiceHouse");
     new wxStaticText(this, 1013, "Unit Type", wxPoint(14, 46), wxDefaultSize, 0, "WxStaticText2");
@@ -33,18 +30,17 @@ cDialogReinforcement::cDialogReinforcement(wxWindow* parent, const wxString& tit
     mTimer = new wxTextCtrl(this, 1019, "10", wxPoint(80, 119), wxSize(40, 19), 0, wxDefaultValidator, "mTimer");
     mRepeat = new wxCheckBox(this, 1018, "Repeat Delivery", wxPoint(79, 153), wxSize(122, 19), 0, wxDefaultValidator,
                              "mRepeat");
-    mButtonDone = new wxButton(this, 1009, "Done", wxPoint(55, 179), wxSize(69, 22), 0, wxDefaultValidator,
-                               "mButtonDone");
-    mButtonCancel = new wxButton(this, 1010, "Cancel", wxPoint(146, 179), wxSize(69, 22), 0, wxDefaultValidator,
-                                 "mButtonCancel");
+    mButtonDone =
+        new wxButton(this, 1009, "Done", wxPoint(55, 179), wxSize(69, 22), 0, wxDefaultValidator, "mButtonDone");
+    mButtonCancel =
+        new wxButton(this, 1010, "Cancel", wxPoint(146, 179), wxSize(69, 22), 0, wxDefaultValidator, "mButtonCancel");
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogReinforcement::onAccept, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogReinforcement::onCancelButton, this);
     SetTitle("Halvex - Reinforcement");
     place(wxSize(286, 241));
 }
 
-void cDialogReinforcement::load(const cReinforcementText& text)
-{
+void cDialogReinforcement::load(const cReinforcementText& text) {
     selectIgnoringCase(mChoiceHouse, mHouseNames, text.house);
     selectIgnoringCase(mChoiceUnit, mUnitNames, text.unitType);
     selectIgnoringCase(mChoiceDirection, mLocationNames, text.direction);
@@ -52,8 +48,7 @@ void cDialogReinforcement::load(const cReinforcementText& text)
     mRepeat->SetValue(text.repeats());
 }
 
-void cDialogReinforcement::onAccept(wxCommandEvent&)
-{
+void cDialogReinforcement::onAccept(wxCommandEvent&) {
     cReinforcementText chosen{mRepeat->GetValue() ? "True" : "False", narrowText(mTimer->GetValue()),
                               selectedText(mChoiceDirection), selectedText(mChoiceUnit), selectedText(mChoiceHouse)};
     if (!chosen.namesHouse(mHouseNames)) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "scenario/cReinforcementText.h"
+#include "edit/cReinforcementText.h"
 #include "ui/cRowEditorDialog.h"
 
 #include <string>
 #include <vector>
 
+class cGameNames;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
@@ -15,7 +16,7 @@ class wxTextCtrl;
 // the caller reads `cancelled` and `result`.
 class cDialogReinforcement : public cRowEditorDialog {
 public:
-    cDialogReinforcement(wxWindow* parent, const wxString& title);
+    cDialogReinforcement(wxWindow* parent, const wxString& title, const cGameNames& names);
 
     // Selects each choice's entry equal to the text ignoring case (none when
     // nothing matches), the timer text, and the check box for exactly "True".

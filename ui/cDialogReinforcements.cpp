@@ -1,11 +1,12 @@
 #include "ui/cDialogReinforcements.h"
 
+#include "edit/cReinforcementText.h"
+#include "game/cGameNames.h"
+#include "game/cUnitType.h"
+#include "model/cScenario.h"
 #include "resources/cResources.h"
-#include "scenario/cAppState.h"
-#include "scenario/cGameNames.h"
-#include "scenario/cReinforcementText.h"
-#include "scenario/cScenario.h"
-#include "scenario/cUnitType.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
 #include "ui/cDialogReinforcement.h"
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
@@ -13,9 +14,8 @@
 #include <wx/button.h>
 #include <wx/listctrl.h>
 
-cDialogReinforcements::cDialogReinforcements(wxWindow* parent, const wxString& title)
-    : cDialogBase(parent, title, wxCAPTION | wxCLOSE_BOX)
-{
+cDialogReinforcements::cDialogReinforcements(wxWindow* parent, const wxString& title, cSession& session)
+    : cDialogBase(parent, title, wxCAPTION | wxCLOSE_BOX), mSession(session) {
     WxListCtrl1 = new wxListCtrl(this, 1001, wxPoint(8, 5), wxSize(442, 202), wxLC_REPORT | wxLC_SINGLE_SEL,
                                  wxDefaultValidator, "WxListCtrl1");
     WxListCtrl1->InsertColumn(0, "Repeat", wxLIST_FORMAT_LEFT, 60);
@@ -24,10 +24,10 @@ cDialogReinforcements::cDialogReinforcements(wxWindow* parent, const wxString& t
     WxListCtrl1->InsertColumn(0, "Unit Type", wxLIST_FORMAT_LEFT, 100);
     WxListCtrl1->InsertColumn(0, "House", wxLIST_FORMAT_LEFT, 100);
     WxButton1 = new wxButton(this, 1008, "New", wxPoint(15, 214), wxSize(45, 19), 0, wxDefaultValidator, "WxButton1");
-    mButtonDone = new wxButton(this, 1007, "Done", wxPoint(134, 215), wxSize(69, 22), 0, wxDefaultValidator,
-                               "mButtonDone");
-    mButtonCancel = new wxButton(this, 1006, "Cancel", wxPoint(240, 215), wxSize(69, 22), 0, wxDefaultValidator,
-                                 "mButtonCancel");
+    mButtonDone =
+        new wxButton(this, 1007, "Done", wxPoint(134, 215), wxSize(69, 22), 0, wxDefaultValidator, "mButtonDone");
+    mButtonCancel =
+        new wxButton(this, 1006, "Cancel", wxPoint(240, 215), wxSize(69, 22), 0, wxDefaultValidator, "mButtonCancel");
     WxButton1->Bind(wxEVT_BUTTON, &cDialogReinforcements::onNew, this);
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogReinforcements::onDone, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogReinforcements::onCancel, this);
@@ -37,26 +37,22 @@ cDialogReinforcements::cDialogReinforcements(wxWindow* parent, const wxString& t
     fill();
 }
 
-void cDialogReinforcements::fill()
-{
-    cResources& resources = *gAppState->resources;
-    for (const cReinforcement& reinforcement : gAppState->scenario->reinforcements) {
-        const cUnitType* unit = resources.getUnitType(reinforcement.unitType);
+void cDialogReinforcements::fill() {
+    const cGameNames& names = mSession.game().names();
+    for (const cReinforcement& reinforcement : mSession.document().reinforcements) {
         const cReinforcementText text = cReinforcementText::fromReinforcement(
-            reinforcement, cGameNames::house(reinforcement.house), unit ? unit->name : std::string());
+            reinforcement, names.houseName(reinforcement.house), names.unitTypeName(reinforcement.unitType));
         setRow(WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), ""), text);
     }
 }
 
-cReinforcementText cDialogReinforcements::row(long index) const
-{
+cReinforcementText cDialogReinforcements::row(long index) const {
     return {narrowText(WxListCtrl1->GetItemText(index, 4)), narrowText(WxListCtrl1->GetItemText(index, 3)),
             narrowText(WxListCtrl1->GetItemText(index, 2)), narrowText(WxListCtrl1->GetItemText(index, 1)),
             narrowText(WxListCtrl1->GetItemText(index, 0))};
 }
 
-void cDialogReinforcements::setRow(long index, const cReinforcementText& text)
-{
+void cDialogReinforcements::setRow(long index, const cReinforcementText& text) {
     WxListCtrl1->SetItem(index, 0, shownText(text.house));
     WxListCtrl1->SetItem(index, 1, shownText(text.unitType));
     WxListCtrl1->SetItem(index, 2, shownText(text.direction));
@@ -64,33 +60,31 @@ void cDialogReinforcements::setRow(long index, const cReinforcementText& text)
     WxListCtrl1->SetItem(index, 4, shownText(text.repeat));
 }
 
-void cDialogReinforcements::onNew(wxCommandEvent&)
-{
-    cDialogReinforcement editor(this, "Halvex - Reinforcement");
+void cDialogReinforcements::onNew(wxCommandEvent&) {
+    cDialogReinforcement editor(this, "Halvex - Reinforcement", mSession.game().names());
     cUserPrompts::showModal(editor);
     if (!editor.cancelled)
         setRow(WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), ""), editor.result);
 }
 
-void cDialogReinforcements::onActivated(wxListEvent& event)
-{
+void cDialogReinforcements::onActivated(wxListEvent& event) {
     const long index = event.GetIndex();
-    cDialogReinforcement editor(this, "Halvex - Reinforcement");
+    cDialogReinforcement editor(this, "Halvex - Reinforcement", mSession.game().names());
     editor.load(row(index));
     cUserPrompts::showModal(editor);
     if (!editor.cancelled)
         setRow(index, editor.result);
 }
 
-void cDialogReinforcements::onDone(wxCommandEvent&)
-{
+void cDialogReinforcements::onDone(wxCommandEvent&) {
     std::vector<cReinforcementText> rows;
     for (long i = 0; i < WxListCtrl1->GetItemCount(); ++i)
         rows.push_back(row(i));
-    gAppState->scenario->edit([&](cScenario& scenario) {
+    const cGameNames& names = mSession.game().names();
+    mSession.edit([&](cScenario& scenario) {
         scenario.reinforcements.clear();
         for (const cReinforcementText& text : rows)
-            text.addTo(scenario);
+            text.addTo(scenario, names);
     });
     Close(false);
 }

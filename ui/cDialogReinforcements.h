@@ -2,6 +2,8 @@
 
 #include "ui/cDialogBase.h"
 
+class cSession;
+
 class wxButton;
 class wxListCtrl;
 class wxListEvent;
@@ -11,7 +13,7 @@ struct cReinforcementText;
 // replace the scenario's reinforcements on "Done".
 class cDialogReinforcements : public cDialogBase {
 public:
-    cDialogReinforcements(wxWindow* parent, const wxString& title);
+    cDialogReinforcements(wxWindow* parent, const wxString& title, cSession& session);
 
     wxListCtrl* WxListCtrl1 = nullptr;
     wxButton* WxButton1 = nullptr;
@@ -26,4 +28,5 @@ private:
     void onNew(wxCommandEvent& event);
     void onDone(wxCommandEvent& event);
     void onActivated(wxListEvent& event);
+    cSession& mSession;
 };

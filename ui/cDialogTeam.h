@@ -1,11 +1,12 @@
 #pragma once
 
-#include "scenario/cTeamRow.h"
+#include "edit/cTeamRow.h"
 #include "ui/cRowEditorDialog.h"
 
 #include <string>
 #include <vector>
 
+class cGameNames;
 class wxButton;
 class wxChoice;
 class wxTextCtrl;
@@ -14,7 +15,7 @@ class wxTextCtrl;
 // `cancelled` and `result`.
 class cDialogTeam : public cRowEditorDialog {
 public:
-    cDialogTeam(wxWindow* parent, const wxString& title);
+    cDialogTeam(wxWindow* parent, const wxString& title, const cGameNames& names);
 
     // Selects each choice's item equal to the row's text ignoring case (none
     // when nothing matches) and fills the two number fields.

@@ -1,11 +1,12 @@
 #include "ui/cDialogTeams.h"
 
+#include "edit/cTeamRow.h"
+#include "game/cGameNames.h"
+#include "model/cHouse.h"
+#include "model/cScenario.h"
 #include "resources/cResources.h"
-#include "scenario/cAppState.h"
-#include "scenario/cGameNames.h"
-#include "scenario/cHouse.h"
-#include "scenario/cScenario.h"
-#include "scenario/cTeamRow.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
 #include "ui/cDialogTeam.h"
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
@@ -20,9 +21,8 @@ enum { ID_NEW_TEAM = 1005, ID_DELETE_TEAM = 1006 };
 
 } // namespace
 
-cDialogTeams::cDialogTeams(wxWindow* parent, const wxString& title)
-    : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
-{
+cDialogTeams::cDialogTeams(wxWindow* parent, const wxString& title, cSession& session)
+    : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), mSession(session) {
     WxListCtrl1 = new wxListCtrl(this, 1001, wxPoint(8, 8), wxSize(455, 200), wxLC_REPORT | wxLC_SINGLE_SEL,
                                  wxDefaultValidator, "WxListCtrl1");
     WxListCtrl1->InsertColumn(0, "House", wxLIST_FORMAT_LEFT, 100);
@@ -33,12 +33,11 @@ cDialogTeams::cDialogTeams(wxWindow* parent, const wxString& title)
     popupMenu = std::make_unique<wxMenu>();
     popupMenu->Append(ID_NEW_TEAM, "New Team");
     popupMenu->Append(ID_DELETE_TEAM, "Delete Team");
-    mButtonNew = new wxButton(this, 1007, "New", wxPoint(8, 216), wxSize(69, 26), 0, wxDefaultValidator,
-                              "mButtonNew");
-    mButtonDone = new wxButton(this, 1004, "Done", wxPoint(150, 216), wxSize(90, 26), 0, wxDefaultValidator,
-                               "mButtonDone");
-    mButtonCancel = new wxButton(this, 1003, "Cancel", wxPoint(260, 216), wxSize(90, 26), 0, wxDefaultValidator,
-                                 "mButtonCancel");
+    mButtonNew = new wxButton(this, 1007, "New", wxPoint(8, 216), wxSize(69, 26), 0, wxDefaultValidator, "mButtonNew");
+    mButtonDone =
+        new wxButton(this, 1004, "Done", wxPoint(150, 216), wxSize(90, 26), 0, wxDefaultValidator, "mButtonDone");
+    mButtonCancel =
+        new wxButton(this, 1003, "Cancel", wxPoint(260, 216), wxSize(90, 26), 0, wxDefaultValidator, "mButtonCancel");
 
     Bind(wxEVT_MENU, &cDialogTeams::onNew, this, ID_NEW_TEAM);
     Bind(wxEVT_MENU, &cDialogTeams::onDelete, this, ID_DELETE_TEAM);
@@ -56,28 +55,23 @@ cDialogTeams::cDialogTeams(wxWindow* parent, const wxString& title)
 
 cDialogTeams::~cDialogTeams() = default;
 
-void cDialogTeams::fill()
-{
-    cResources& resources = *gAppState->resources;
-    for (const auto& team : gAppState->scenario->teams) {
-        const int house = team->house ? team->house->index : -1;
-        const cTeamRow text = cTeamRow::fromTeam(*team, cGameNames::house(house),
-                                                 resources.getTeamActionName(team->action),
-                                                 resources.getMovementName(team->movement));
+void cDialogTeams::fill() {
+    const cGameNames& names = mSession.game().names();
+    for (const cTeam& team : mSession.document().teams) {
+        const cTeamRow text = cTeamRow::fromTeam(team, names.houseName(team.house), names.teamActionName(team.action),
+                                                 names.movementName(team.movement));
         const long index = WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), "");
         setRow(index, text);
     }
 }
 
-cTeamRow cDialogTeams::row(long index) const
-{
+cTeamRow cDialogTeams::row(long index) const {
     return {narrowText(WxListCtrl1->GetItemText(index, 0)), narrowText(WxListCtrl1->GetItemText(index, 1)),
             narrowText(WxListCtrl1->GetItemText(index, 2)), narrowText(WxListCtrl1->GetItemText(index, 3)),
             narrowText(WxListCtrl1->GetItemText(index, 4))};
 }
 
-void cDialogTeams::setRow(long index, const cTeamRow& text)
-{
+void cDialogTeams::setRow(long index, const cTeamRow& text) {
     WxListCtrl1->SetItem(index, 0, shownText(text.house));
     WxListCtrl1->SetItem(index, 1, shownText(text.action));
     WxListCtrl1->SetItem(index, 2, shownText(text.movement));
@@ -85,45 +79,39 @@ void cDialogTeams::setRow(long index, const cTeamRow& text)
     WxListCtrl1->SetItem(index, 4, shownText(text.maxUnits));
 }
 
-void cDialogTeams::onNew(wxCommandEvent&)
-{
-    cDialogTeam editor(this, "Halvex - Team");
+void cDialogTeams::onNew(wxCommandEvent&) {
+    cDialogTeam editor(this, "Halvex - Team", mSession.game().names());
     cUserPrompts::showModal(editor);
     if (!editor.cancelled)
         setRow(WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), ""), editor.result);
 }
 
-void cDialogTeams::onActivated(wxListEvent& event)
-{
+void cDialogTeams::onActivated(wxListEvent& event) {
     const long index = event.GetIndex();
-    cDialogTeam editor(this, "Halvex - Team");
+    cDialogTeam editor(this, "Halvex - Team", mSession.game().names());
     editor.setTeam(row(index));
     cUserPrompts::showModal(editor);
     if (!editor.cancelled)
         setRow(index, editor.result);
 }
 
-void cDialogTeams::onDelete(wxCommandEvent&)
-{
+void cDialogTeams::onDelete(wxCommandEvent&) {
     const long selected = WxListCtrl1->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (selected >= 0)
         WxListCtrl1->DeleteItem(selected);
 }
 
-void cDialogTeams::onRightClick(wxListEvent&)
-{
-    cUserPrompts::popupMenu(*this, *popupMenu);
-}
+void cDialogTeams::onRightClick(wxListEvent&) { cUserPrompts::popupMenu(*this, *popupMenu); }
 
-void cDialogTeams::onDone(wxCommandEvent&)
-{
+void cDialogTeams::onDone(wxCommandEvent&) {
     std::vector<cTeamRow> rows;
     for (long i = 0; i < WxListCtrl1->GetItemCount(); ++i)
         rows.push_back(row(i));
-    gAppState->scenario->edit([&](cScenario& scenario) {
-        scenario.clearTeams();
+    const cGameNames& names = mSession.game().names();
+    mSession.edit([&](cScenario& scenario) {
+        scenario.teams.clear();
         for (const cTeamRow& text : rows)
-            text.addTo(scenario);
+            text.addTo(scenario, names);
     });
     Close(false);
 }

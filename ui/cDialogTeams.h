@@ -2,6 +2,8 @@
 
 #include "ui/cDialogBase.h"
 
+class cSession;
+
 #include <memory>
 
 class wxButton;
@@ -14,7 +16,7 @@ struct cTeamRow;
 // and deleted here and replace the scenario's teams on "Done".
 class cDialogTeams : public cDialogBase {
 public:
-    cDialogTeams(wxWindow* parent, const wxString& title);
+    cDialogTeams(wxWindow* parent, const wxString& title, cSession& session);
     ~cDialogTeams() override;
 
     wxListCtrl* WxListCtrl1 = nullptr;
@@ -33,4 +35,5 @@ private:
     void onDone(wxCommandEvent& event);
     void onActivated(wxListEvent& event);
     void onRightClick(wxListEvent& event);
+    cSession& mSession;
 };

@@ -2,10 +2,9 @@
 
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
+#include "render/cSessionRenderers.h"
 #include "render/cSurface.h"
-#include "scenario/cAppState.h"
-#include "scenario/cScenario.h"
-#include "ui/cPanelSurface.h"
+#include "session/cSession.h"
 #include "ui/surfaceToBitmap.h"
 
 #include <wx/dcbuffer.h>
@@ -18,46 +17,39 @@ wxBEGIN_EVENT_TABLE(cPanelMinimap, wxFrame)
     EVT_PAINT(cPanelMinimap::onPaint)
     EVT_MOUSE_EVENTS(cPanelMinimap::onMouse)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-cPanelMinimap::cPanelMinimap(wxWindow* parent, const wxString& title)
+    cPanelMinimap::cPanelMinimap(wxWindow* parent, const wxString& title, cSession& session,
+                                 cSessionRenderers& renderers)
     : wxFrame(parent, 1, title, wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR,
-              "frame")
-{
+              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT |
+                  wxFRAME_NO_TASKBAR,
+              "frame"),
+      mSession(session), mRenderers(renderers) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetSize(134, 156);
     Centre();
     SetBackgroundColour(wxColour(0, 0, 0, 255));
 }
 
-void cPanelMinimap::onClose(wxCloseEvent&)
-{
-    Hide();
-}
+void cPanelMinimap::onClose(wxCloseEvent&) { Hide(); }
 
-void cPanelMinimap::onPaint(wxPaintEvent&)
-{
+void cPanelMinimap::onPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     dc.Clear();
-    if (!gAppState || !gAppState->minimap || !gAppState->playfield || !gAppState->scenario ||
-        !gAppState->scenario->grid)
-        return;
     cSurface picture(64, 64);
-    gAppState->minimap->draw(picture, *gAppState->playfield);
+    mRenderers.minimap().draw(picture, mRenderers.playfield());
     dc.DrawBitmap(surfaceToBitmap(picture.getScaled(2)), 0, 0, false);
 }
 
-void cPanelMinimap::onMouse(wxMouseEvent& event)
-{
-    if (!event.LeftDown() || !gAppState || !gAppState->playfield || !gAppState->scenario ||
-        !gAppState->scenario->grid)
+void cPanelMinimap::onMouse(wxMouseEvent& event) {
+    if (!event.LeftDown())
         return;
-    cScreenPlayfield& view = *gAppState->playfield;
-    const int columns = gAppState->viewColumns;
-    const int rows = gAppState->viewRows;
-    const auto& area = view.playArea;
+    cScreenPlayfield& view = mRenderers.playfield();
+    const int columns = mSession.viewColumns;
+    const int rows = mSession.viewRows;
+    const auto& area = view.playArea();
     int vx = event.GetX() / 2 - columns / 2;
     int vy = event.GetY() / 2 - rows / 2;
     if (vy < area.y)
@@ -69,7 +61,7 @@ void cPanelMinimap::onMouse(wxMouseEvent& event)
     if (vx + columns > area.x + area.width)
         vx = area.x + area.width - columns + 1;
     view.setView(static_cast<int16_t>(vx) < 0 ? 0 : vx, static_cast<int16_t>(vy) < 0 ? 0 : vy);
-    if (gAppState->panelSurface)
-        gAppState->panelSurface->Refresh(false);
+    if (mapView)
+        mapView->Refresh(false);
     Refresh(false);
 }

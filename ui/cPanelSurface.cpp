@@ -1,38 +1,26 @@
 #include "ui/cPanelSurface.h"
 
-#include "app/cFrameHalvex.h"
+#include "edit/cMapListEdits.h"
+#include "game/cGameNames.h"
+#include "model/cHouse.h"
+#include "model/cMapGrid.h"
+#include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
 #include "render/cScreenPlayfield.h"
+#include "render/cSessionRenderers.h"
 #include "render/cSurface.h"
-#include "resources/cResources.h"
-#include "scenario/cActionType.h"
-#include "scenario/cAppState.h"
-#include "scenario/cHouse.h"
-#include "scenario/cMapGrid.h"
-#include "scenario/cMapListEdits.h"
-#include "scenario/cScenario.h"
-#include "scenario/cStructure.h"
-#include "scenario/cUnit.h"
-#include "ui/cPanelMinimap.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
 #include "ui/cUserPrompts.h"
 #include "ui/surfaceToBitmap.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
-
 namespace {
 
 constexpr int kActionCount = 14;
-
-cScreenPlayfield* playfield()
-{
-    return gAppState ? gAppState->playfield.get() : nullptr;
-}
-
-cMapGrid* grid()
-{
-    return gAppState && gAppState->scenario ? gAppState->scenario->grid.get() : nullptr;
-}
 
 } // namespace
 
@@ -51,12 +39,11 @@ wxBEGIN_EVENT_TABLE(cPanelSurface, wxPanel)
     EVT_MENU(cPanelSurface::ID_ADD_FIELD, cPanelSurface::onAddToList)
     EVT_MENU(cPanelSurface::ID_ADD_SPECIAL, cPanelSurface::onAddToList)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-cPanelSurface::cPanelSurface(wxWindow* parent)
-    : wxPanel(parent, 1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel")
-    , scrollTimer(this, ID_SCROLL_TIMER)
-{
+    cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRenderers& renderers)
+    : wxPanel(parent, 1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel"),
+      scrollTimer(this, ID_SCROLL_TIMER), mSession(session), mRenderers(renderers) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     buildMenus();
     SetPosition(wxPoint(8, 8));
@@ -64,13 +51,9 @@ cPanelSurface::cPanelSurface(wxWindow* parent)
     CentreOnParent();
 }
 
-cPanelSurface::~cPanelSurface()
-{
-    scrollTimer.Stop();
-}
+cPanelSurface::~cPanelSurface() { scrollTimer.Stop(); }
 
-void cPanelSurface::buildMenus()
-{
+void cPanelSurface::buildMenus() {
     menuStructure = std::make_unique<wxMenu>();
     menuStructure->Append(ID_DELETE, "Delete");
 
@@ -90,86 +73,70 @@ void cPanelSurface::buildMenus()
     menuCell->Append(ID_DELETE, "Delete");
 
     orders->Destroy(ID_ORDER_FIRST);
-    cResources* resources = gAppState ? gAppState->resources.get() : nullptr;
-    for (int i = 0; i < kActionCount; ++i) {
-        const cActionType* action = resources ? resources->getActionType(i) : nullptr;
-        const std::string name = action ? action->name : std::string();
-        orders->InsertCheckItem(i, ID_ORDER_FIRST + i, wxString::FromUTF8(name.c_str()));
-    }
+    const cGameNames& names = mSession.game().names();
+    for (int i = 0; i < kActionCount; ++i)
+        orders->InsertCheckItem(i, ID_ORDER_FIRST + i, wxString::FromUTF8(names.actionName(i).c_str()));
 }
 
-void cPanelSurface::viewUpdate(unsigned newZoom, int height, int width)
-{
+void cPanelSurface::viewUpdate(unsigned newZoom, int height, int width) {
     if (newZoom != 0)
         zoom = newZoom;
     const wxSize client = GetClientSize();
     const unsigned w = static_cast<unsigned>(width != 0 ? width : std::max(client.x, 0));
     const unsigned h = static_cast<unsigned>(height != 0 ? height : std::max(client.y, 0));
-    if (cScreenPlayfield* view = playfield()) {
-        view->width = w;
-        view->height = h;
-        view->terrainDirty = true;
-    }
-    if (gAppState) {
-        gAppState->viewColumns = static_cast<int>(w / zoom / 16 + 1);
-        gAppState->viewRows = static_cast<int>(h / zoom / 16 + 1);
-    }
+    cScreenPlayfield& view = playfield();
+    view.width = w;
+    view.height = h;
+    view.invalidate();
+    mSession.viewColumns = static_cast<int>(w / zoom / 16 + 1);
+    mSession.viewRows = static_cast<int>(h / zoom / 16 + 1);
     Refresh(false);
     repaintMinimap();
 }
 
-void cPanelSurface::repaintMinimap()
-{
-    if (gAppState && gAppState->frame && gAppState->frame->panelMinimap)
-        gAppState->frame->panelMinimap->Refresh(false);
+cScreenPlayfield& cPanelSurface::playfield() { return mRenderers.playfield(); }
+
+void cPanelSurface::repaintMinimap() {
+    if (minimapView)
+        minimapView->Refresh(false);
 }
 
-uint16_t cPanelSurface::hoveredPosition() const
-{
-    const cScreenPlayfield* view = playfield();
-    const uint16_t row = static_cast<uint16_t>(view->viewY + mouseY / 16);
-    const uint16_t column = static_cast<uint16_t>(view->viewX + mouseX / 16);
+uint16_t cPanelSurface::hoveredPosition() const {
+    const cScreenPlayfield& view = mRenderers.playfield();
+    const uint16_t row = static_cast<uint16_t>(view.viewY + mouseY / 16);
+    const uint16_t column = static_cast<uint16_t>(view.viewX + mouseX / 16);
     return static_cast<uint16_t>(row * 64 + column);
 }
 
-void cPanelSurface::onPaint(wxPaintEvent&)
-{
+void cPanelSurface::onPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
     if (paintTo(dc))
         scrollTimer.Start(100, wxTIMER_CONTINUOUS);
 }
 
-bool cPanelSurface::paintTo(wxDC& dc)
-{
+bool cPanelSurface::paintTo(wxDC& dc) {
     const wxSize client = GetClientSize();
-    cScreenPlayfield* view = playfield();
-    if (!view || !grid() || client.x <= 0 || client.y <= 0) {
+    if (client.x <= 0 || client.y <= 0) {
         dc.SetBackground(*wxBLACK_BRUSH);
         dc.Clear();
         return false;
     }
     cSurface picture(client.x, client.y);
-    view->draw(picture);
+    playfield().draw(picture);
     SDL_Surface* shown = zoom >= 2 ? picture.getScaled(static_cast<int>(zoom), client.x, client.y) : picture.surface;
     dc.DrawBitmap(surfaceToBitmap(shown, client.x, client.y), 0, 0, false);
     return true;
 }
 
-void cPanelSurface::onResize(wxSizeEvent& event)
-{
+void cPanelSurface::onResize(wxSizeEvent& event) {
     const wxSize client = GetClientSize();
-    if (playfield())
-        viewUpdate(zoom, client.y, client.x);
+    viewUpdate(zoom, client.y, client.x);
     event.Skip();
 }
 
-void cPanelSurface::onMouse(wxMouseEvent& event)
-{
+void cPanelSurface::onMouse(wxMouseEvent& event) {
     mouseOutside = false;
-    cScreenPlayfield* view = playfield();
-    cMapGrid* cells = grid();
-    if (!view || !cells)
-        return;
+    cScreenPlayfield& view = playfield();
     const int rotation = event.GetWheelRotation();
     if (rotation > 0)
         viewUpdate(zoom < 4 ? zoom + 1 : 1, 0, 0);
@@ -186,12 +153,14 @@ void cPanelSurface::onMouse(wxMouseEvent& event)
     mouseY = static_cast<int>(static_cast<unsigned>(at.y) / zoom);
     if (mouseX == 0 || mouseY == 0)
         mouseOutside = true;
-    hoveredCell = mouseOutside ? nullptr : &(*cells)[hoveredPosition()];
+    hoveredCell = mouseOutside ? nullptr : &mSession.document().grid()[hoveredPosition()];
 
     if (event.LeftDown() && hoveredCell) {
-        cScenario& scenario = *gAppState->scenario;
-        scenario.cursorPos = hoveredCell->position;
-        view->mouseClick(mouseX, mouseY);
+        const uint16_t position = view.cellAt(mouseX, mouseY);
+        mSession.document().cursorPos = hoveredCell->position;
+        if (mSession.pending())
+            mSession.placePendingAt(position);
+        view.select(position);
         Refresh(false);
     }
     if (rotation != 0)
@@ -199,16 +168,15 @@ void cPanelSurface::onMouse(wxMouseEvent& event)
     repaintMinimap();
 }
 
-void cPanelSurface::zoomTowardsMouse()
-{
-    cScreenPlayfield* view = playfield();
-    const int16_t columns = static_cast<int16_t>(gAppState->viewColumns);
-    const int16_t rows = static_cast<int16_t>(gAppState->viewRows);
-    const auto& area = view->playArea;
+void cPanelSurface::zoomTowardsMouse() {
+    cScreenPlayfield& view = playfield();
+    const int16_t columns = static_cast<int16_t>(mSession.viewColumns);
+    const int16_t rows = static_cast<int16_t>(mSession.viewRows);
+    const auto& area = view.playArea();
     const int16_t ax = static_cast<int16_t>(area.x), ay = static_cast<int16_t>(area.y);
     const int16_t aw = static_cast<int16_t>(area.width), ah = static_cast<int16_t>(area.height);
-    int16_t nx = static_cast<int16_t>(mouseX / 16 - columns / 4 + view->viewX);
-    int16_t ny = static_cast<int16_t>(mouseY / 16 - rows / 4 + view->viewY);
+    int16_t nx = static_cast<int16_t>(mouseX / 16 - columns / 4 + view.viewX);
+    int16_t ny = static_cast<int16_t>(mouseY / 16 - rows / 4 + view.viewY);
     if (nx < ax)
         nx = ax;
     if (nx + columns > ax + aw)
@@ -218,20 +186,17 @@ void cPanelSurface::zoomTowardsMouse()
     if (ny + rows > ay + ah)
         ny = static_cast<int16_t>(ay + ah - rows);
     if (ax <= nx && nx <= ax + aw && ay <= ny && ny <= ay + ah) {
-        view->setView(nx, ny);
+        view.setView(nx, ny);
         Refresh(false);
     }
 }
 
-void cPanelSurface::onTimer(wxTimerEvent&)
-{
-    cScreenPlayfield* view = playfield();
-    if (!mouseOutside && view && grid() && view->mouseMove(mouseX, mouseY))
+void cPanelSurface::onTimer(wxTimerEvent&) {
+    if (!mouseOutside && playfield().mouseMove(mouseX, mouseY))
         Refresh(false);
 }
 
-void cPanelSurface::onRightDown(wxMouseEvent& event)
-{
+void cPanelSurface::onRightDown(wxMouseEvent& event) {
     onMouse(event);
     if (!hoveredCell)
         return;
@@ -244,47 +209,43 @@ void cPanelSurface::onRightDown(wxMouseEvent& event)
     } else if (occupant && occupant->isStructure()) {
         cUserPrompts::popupMenu(*this, *menuStructure);
     } else {
-        const uint16_t type = grid()->landscapeTypeAt(hoveredCell->position);
+        const uint16_t type = mSession.document().grid().landscapeTypeAt(hoveredCell->position);
         if (type != 4 && type != 5 && type != 7)
             cUserPrompts::popupMenu(*this, *menuCell);
     }
 }
 
-void cPanelSurface::onRotate(wxCommandEvent&)
-{
+void cPanelSurface::onRotate(wxCommandEvent&) {
     if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
         return;
     auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
-    gAppState->scenario->edit([&](cScenario&) { unit->bodyOrientation[2] = static_cast<uint8_t>(unit->bodyOrientation[2] + 64); });
+    mSession.edit([&](cScenario&) { unit->bodyOrientation[2] = static_cast<uint8_t>(unit->bodyOrientation[2] + 64); });
     viewUpdate(0, 0, 0);
 }
 
-void cPanelSurface::onOrder(wxCommandEvent& event)
-{
+void cPanelSurface::onOrder(wxCommandEvent& event) {
     if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
         return;
     auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
-    gAppState->scenario->edit([&](cScenario&) { unit->action = static_cast<uint16_t>(event.GetId() - ID_ORDER_FIRST); });
+    mSession.edit([&](cScenario&) { unit->action = static_cast<uint16_t>(event.GetId() - ID_ORDER_FIRST); });
 }
 
-void cPanelSurface::onDelete(wxCommandEvent&)
-{
+void cPanelSurface::onDelete(wxCommandEvent&) {
     if (!hoveredCell)
         return;
-    cScenario& scenario = *gAppState->scenario;
     cObject* occupant = hoveredCell->occupant;
     if (occupant && occupant->isUnit()) {
-        scenario.edit([&](cScenario&) { occupant->owner->removeUnit(static_cast<cUnit*>(occupant)); });
+        mSession.edit([&](cScenario&) { occupant->owner->removeUnit(static_cast<cUnit*>(occupant)); });
     } else if (occupant && occupant->isStructure()) {
-        scenario.edit([&](cScenario&) { occupant->owner->removeStructure(static_cast<cStructure*>(occupant)); });
+        mSession.edit([&](cScenario&) { occupant->owner->removeStructure(static_cast<cStructure*>(occupant)); });
     } else {
         const uint16_t position = hoveredPosition();
-        if (grid()->landscapeTypeAt(position) != cMapGrid::landscapeBloom)
+        if (mSession.document().grid().landscapeTypeAt(position) != cMapGrid::landscapeBloom)
             return;
-        std::string list = scenario.bloomList;
+        std::string list = mSession.document().bloomList;
         if (!cMapListEdits::remove(list, position))
             return;
-        scenario.edit([&](cScenario& changed) {
+        mSession.edit([&](cScenario& changed) {
             hoveredCell->occupant = nullptr;
             hoveredCell->overlayTile = cMapCell::noOverlay;
             changed.bloomList = list;
@@ -294,24 +255,21 @@ void cPanelSurface::onDelete(wxCommandEvent&)
     viewUpdate(0, 0, 0);
 }
 
-void cPanelSurface::onAddToList(wxCommandEvent& event)
-{
+void cPanelSurface::onAddToList(wxCommandEvent& event) {
     if (!hoveredCell)
         return;
-    cScenario& scenario = *gAppState->scenario;
+    cScenario& scenario = mSession.document();
     std::string* list = event.GetId() == ID_ADD_BLOOM   ? &scenario.bloomList
                         : event.GetId() == ID_ADD_FIELD ? &scenario.fieldList
                                                         : &scenario.specialList;
     std::string changedList = *list;
     if (!cMapListEdits::add(changedList, hoveredPosition()))
         return;
-    scenario.edit([&](cScenario& changed) {
+    mSession.edit([&](cScenario& changed) {
         *list = changedList;
         changed.buildMap();
     });
     viewUpdate(0, 0, 0);
 }
 
-void cPanelSurface::onClose(wxCloseEvent&)
-{
-}
+void cPanelSurface::onClose(wxCloseEvent&) {}

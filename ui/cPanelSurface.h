@@ -9,6 +9,9 @@
 class wxDC;
 class wxMenu;
 class cMapCell;
+class cScreenPlayfield;
+class cSession;
+class cSessionRenderers;
 
 // The map in the middle of the main frame: paints the playfield enlarged by
 // the zoom, selects and places with the left button, zooms with the wheel,
@@ -27,7 +30,7 @@ public:
         ID_ADD_SPECIAL = 2024,
     };
 
-    explicit cPanelSurface(wxWindow* parent);
+    cPanelSurface(wxWindow* parent, cSession& session, cSessionRenderers& renderers);
     ~cPanelSurface() override;
 
     // zoom 0 keeps the current zoom; a size of 0 stands for the client size.
@@ -45,8 +48,11 @@ public:
     std::unique_ptr<wxMenu> menuStructure;
     std::unique_ptr<wxMenu> menuUnit;
     std::unique_ptr<wxMenu> menuCell;
+    // Repainted whenever the view moves; null when there is none.
+    wxWindow* minimapView = nullptr;
 
 private:
+    cScreenPlayfield& playfield();
     uint16_t hoveredPosition() const;
     void buildMenus();
     void repaintMinimap();
@@ -62,6 +68,9 @@ private:
     void onDelete(wxCommandEvent& event);
     void onRotate(wxCommandEvent& event);
     void onAddToList(wxCommandEvent& event);
+
+    cSession& mSession;
+    cSessionRenderers& mRenderers;
 
     wxDECLARE_EVENT_TABLE();
 };

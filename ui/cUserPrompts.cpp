@@ -8,33 +8,24 @@
 
 namespace {
 
-int toolkitMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent)
-{
+int toolkitMessageBox(const wxString& message, const wxString& caption, long style, wxWindow* parent) {
     return wxMessageBox(message, caption, style, parent);
 }
 
-wxString toolkitChooseFile(wxFileDialog& dialog)
-{
+wxString toolkitChooseFile(wxFileDialog& dialog) {
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     return dialog.GetPath();
 }
 
-void toolkitPopupMenu(wxWindow& window, wxMenu& menu)
-{
-    window.PopupMenu(&menu);
-}
+void toolkitPopupMenu(wxWindow& window, wxMenu& menu) { window.PopupMenu(&menu); }
 
-long toolkitGetNumber(const wxString& message, const wxString& prompt, const wxString& caption,
-                      long value, long min, long max)
-{
+long toolkitGetNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
+                      long max) {
     return wxGetNumberFromUser(message, prompt, caption, value, min, max, nullptr);
 }
 
-int toolkitShowModal(wxWindow& dialog)
-{
-    return static_cast<wxDialog&>(dialog).ShowModal();
-}
+int toolkitShowModal(wxWindow& dialog) { return static_cast<wxDialog&>(dialog).ShowModal(); }
 
 } // namespace
 
@@ -45,8 +36,7 @@ std::function<long(const wxString&, const wxString&, const wxString&, long, long
     toolkitGetNumber;
 std::function<int(wxWindow&)> cUserPrompts::showModal = toolkitShowModal;
 
-void cUserPrompts::restoreDefaults()
-{
+void cUserPrompts::restoreDefaults() {
     messageBox = toolkitMessageBox;
     chooseFile = toolkitChooseFile;
     popupMenu = toolkitPopupMenu;

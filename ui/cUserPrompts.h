@@ -16,14 +16,16 @@ class wxPoint;
 class cUserPrompts {
 public:
     // As wxMessageBox: returns wxYES, wxNO, wxCANCEL or wxOK.
-    static std::function<int(const wxString& message, const wxString& caption, long style, wxWindow* parent)> messageBox;
+    static std::function<int(const wxString& message, const wxString& caption, long style, wxWindow* parent)>
+        messageBox;
     // Shows a file dialog; returns the chosen path, or "" when cancelled.
     static std::function<wxString(wxFileDialog& dialog)> chooseFile;
     // Pops a menu up at a window position; its command reaches the window's handlers.
     static std::function<void(wxWindow& window, wxMenu& menu)> popupMenu;
     // As wxGetNumberFromUser: returns -1 when cancelled.
-    static std::function<long(const wxString& message, const wxString& prompt, const wxString& caption,
-                              long value, long min, long max)> getNumber;
+    static std::function<long(const wxString& message, const wxString& prompt, const wxString& caption, long value,
+                              long min, long max)>
+        getNumber;
     // Shows a modal dialog and returns its result code.
     static std::function<int(wxWindow& dialog)> showModal;
 

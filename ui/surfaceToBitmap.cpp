@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-wxBitmap surfaceToBitmap(SDL_Surface* surface, int width, int height)
-{
+wxBitmap surfaceToBitmap(SDL_Surface* surface, int width, int height) {
     if (!surface || surface->format->BytesPerPixel != 4)
         return wxBitmap();
     const int w = width < 0 ? surface->w : std::min(width, surface->w);

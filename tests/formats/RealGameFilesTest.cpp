@@ -45,7 +45,8 @@ TEST_F(RealGameFiles, EveryScenarioMemberListsInsideItsArchive) {
 
 TEST_F(RealGameFiles, EveryShapeFrameDecodes) {
     size_t files = 0;
-    for (const auto& [key, pak] : resources->paks)
+    for (const std::string& key : resources->mountedKeys()) {
+        const PakFile* pak = resources->getPak(key);
         for (const PakEntry& entry : pak->entries()) {
             if (std::filesystem::path(entry.name).extension() != ".shp") continue;
             ++files;
@@ -60,6 +61,7 @@ TEST_F(RealGameFiles, EveryShapeFrameDecodes) {
                 EXPECT_TRUE(shp.createSurface(height, pixels, width));
             }
         }
+    }
     EXPECT_GE(files, 5u);
 }
 

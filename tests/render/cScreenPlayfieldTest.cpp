@@ -1,8 +1,8 @@
 #include "render/cScreenPlayfield.h"
 
 #include "fixtures/RenderWorld.h"
-#include "scenario/cStructure.h"
-#include "scenario/cUnit.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,16 @@ struct Scene {
         playfield().draw(target);
         return target;
     }
+    // What the map panel does with a click: place the waiting object, if
+    // any, then select the cell.
+    void click(int x, int y) {
+        const uint16_t position = playfield().cellAt(x, y);
+        if (world->pending) {
+            world->placePendingAt(position);
+            playfield().invalidate();
+        }
+        playfield().select(position);
+    }
     uint32_t pixel(int x, int y) const { return target.pixel(x, y); }
     // Whether the rectangle [x0, x1) x [y0, y1), and nothing in the
     // one-pixel ring round it, has `colour`.
@@ -99,18 +109,17 @@ TEST(cScreenPlayfield, StartsFromTheScenariosViewCursorAndMapScale) {
     EXPECT_EQ(p.viewX, 20);
     EXPECT_EQ(p.viewY, 17);
     EXPECT_EQ(p.selectedCell(), &s.world->map[at(3, 4)]);
-    EXPECT_EQ(p.playArea.x, 16);
-    EXPECT_EQ(p.playArea.width, 32);
+    EXPECT_EQ(p.playArea().x, 16);
+    EXPECT_EQ(p.playArea().width, 32);
     EXPECT_EQ(p.width, 64);
-    EXPECT_FALSE(p.terrainDirty);
 }
 
 // A damaged scenario's map scale still shows a map: that of scale 0.
 TEST(cScreenPlayfield, UnknownMapScaleShowsTheWholeMap) {
     Scene s;
     s.world->scale = 7;
-    EXPECT_EQ(s.playfield().playArea.x, 1);
-    EXPECT_EQ(s.playfield().playArea.width, 62);
+    EXPECT_EQ(s.playfield().playArea().x, 1);
+    EXPECT_EQ(s.playfield().playArea().width, 62);
 }
 
 TEST(cScreenPlayfield, TerrainShowsOverlaysAndStaysBlackOutsideThePlayArea) {
@@ -147,10 +156,9 @@ TEST(cScreenPlayfield, TerrainIsRebuiltOnlyWhenDirtyOrMoved) {
     s.world->map[at(10, 10)].tile = 50;
     s.draw();
     EXPECT_EQ(s.pixel(0, 0), colourOf(kGround)) << "the cached layer is kept";
-    s.playfield().terrainDirty = true;
+    s.playfield().invalidate();
     s.draw();
     EXPECT_EQ(s.pixel(0, 0), colourOf(50));
-    EXPECT_FALSE(s.playfield().terrainDirty);
     s.world->map[at(11, 10)].tile = 51;
     s.playfield().setView(11, 10);
     s.draw();
@@ -261,12 +269,12 @@ TEST(cScreenPlayfield, SelectedUnitShowsTheMarkOverItsCell) {
     static_cast<uint8_t*>(mark->pixels)[0] = 251;
     static_cast<uint8_t*>(mark->pixels)[15 * mark->pitch + 15] = 252;
     cUnit* unit = s.world->house(0).addUnit(kTank, 256, at(11, 10), 0, 0);
-    s.playfield().mouseClick(20, 5);
+    s.click(20, 5);
     EXPECT_EQ(unit->selected, 1);
     s.draw();
     EXPECT_EQ(s.pixel(16, 0), colourOf(251));
     EXPECT_EQ(s.pixel(31, 15), colourOf(252));
-    s.playfield().mouseClick(40, 5);
+    s.click(40, 5);
     EXPECT_EQ(unit->selected, 0);
 }
 
@@ -296,9 +304,9 @@ TEST(cScreenPlayfield, UnitOnConcreteIsDrawnAndSelected) {
     EXPECT_EQ(s.pixel(0, 0), colourOf(140));
     EXPECT_TRUE(s.fills(20, 4, 28, 12, colourOf(kBodyColour)));
     EXPECT_EQ(s.pixel(16, 0), colourOf(140));
-    s.playfield().mouseClick(1, 1);
+    s.click(1, 1);
     EXPECT_EQ(first->selected, 1);
-    s.playfield().mouseClick(17, 1);
+    s.click(17, 1);
     EXPECT_EQ(second->selected, 1);
 }
 
@@ -307,7 +315,7 @@ TEST(cScreenPlayfield, UnitOnConcreteIsDrawnAndSelected) {
 TEST(cScreenPlayfield, SelectedStructureIsOutlinedAndClipped) {
     Scene s;
     s.world->house(0).addStructure(kBigStructure, 256, at(9, 10));
-    s.playfield().mouseClick(2, 20);
+    s.click(2, 20);
     s.draw();
     for (int x = 0; x < 16; ++x) {
         EXPECT_EQ(s.pixel(x, 0), kWhite);
@@ -347,9 +355,8 @@ TEST(cScreenPlayfield, ClickPlacesTheWaitingObject) {
     s.world->addShape(kBody, 16, 16, kBodyColour);
     s.draw();
     s.world->pending = s.world->house(1).makeStructure(kSmallStructure, 256, 0xFFFF);
-    s.playfield().mouseClick(20, 20);
+    s.click(20, 20);
     EXPECT_EQ(s.world->pending, nullptr);
-    EXPECT_TRUE(s.playfield().terrainDirty);
     EXPECT_EQ(s.playfield().selectedCell(), &s.world->map[at(11, 11)]);
     ASSERT_NE(s.world->map[at(11, 11)].occupant, nullptr);
     EXPECT_EQ(s.world->map[at(11, 11)].occupant->selected, 1);
@@ -358,7 +365,7 @@ TEST(cScreenPlayfield, ClickPlacesTheWaitingObject) {
     EXPECT_EQ(s.pixel(24, 24), colourOf(160));
 
     s.world->pending = s.world->house(1).makeUnit(kTank, 256, 0xFFFF, 0, 0);
-    s.playfield().mouseClick(40, 20);
+    s.click(40, 20);
     s.draw();
     EXPECT_EQ(s.pixel(40, 24), colourOf(kBodyColour));
     auto* unit = static_cast<cUnit*>(s.world->map[at(12, 11)].occupant);

@@ -21,11 +21,11 @@ TEST(DemoDataSet, LoadsAsGameData)
     const auto failure = resources.load();
     ASSERT_FALSE(failure.has_value()) << failure->line();
 
-    EXPECT_EQ(resources.getHouseType(1)->letter, "A");
-    EXPECT_EQ(resources.getUnitType(25)->name, "Worm");
-    EXPECT_EQ(resources.getStructureType(14)->name, "Wall");
-    EXPECT_EQ(resources.getActionType(4)->name, "Area Guard");
-    EXPECT_EQ(resources.getMovementName(1), "Tracked");
+    EXPECT_EQ(resources.tables().houseType(1)->letter, "A");
+    EXPECT_EQ(resources.tables().unitType(25)->name, "Worm");
+    EXPECT_EQ(resources.tables().structureType(14)->name, "Wall");
+    EXPECT_EQ(resources.tables().actionType(4)->name, "Area Guard");
+    EXPECT_EQ(resources.tables().movementName(1), "Tracked");
     ASSERT_NE(resources.getPak("scenario.pak"), nullptr);
     EXPECT_EQ(resources.getPak("scenario.pak")->entries().size(), 3u);
 

@@ -28,7 +28,7 @@ uint8_t pixel(SDL_Surface* surface, int x, int y) {
 
 std::vector<std::string> fileNames(const cResources& resources) {
     std::vector<std::string> names;
-    for (const cResources::ShapeFile& file : resources.shapeFiles) names.push_back(file.name);
+    for (const cResources::ShapeFile& file : resources.shapeFiles()) names.push_back(file.name);
     return names;
 }
 
@@ -40,9 +40,9 @@ TEST(cResourcesLoad, NumbersTheFramesOfAllShapeFilesWithOneCounter) {
     cResources& r = *f.resources;
     EXPECT_EQ(fileNames(r), (std::vector<std::string>{"MOUSE.SHP", "BTTN.ENG", "SHAPES.SHP", "UNITS2.SHP", "UNITS1.SHP",
                                                       "UNITS.SHP", "CHOAM.ENG"}));
-    EXPECT_EQ(r.shapeFiles[1].first, 2);  // MOUSE.SHP holds two frames
-    EXPECT_EQ(r.shapes.size(), 12u);
-    EXPECT_EQ(r.shapeFiles.back().first, 11);
+    EXPECT_EQ(r.shapeFiles()[1].first, 2);  // MOUSE.SHP holds two frames
+    EXPECT_EQ(r.shapeCount(), 12u);
+    EXPECT_EQ(r.shapeFiles().back().first, 11);
     SDL_Surface* button = r.getShape(2, 0);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->w, 24);
@@ -62,8 +62,8 @@ TEST(cResourcesLoad, UsReleasePassesOverAbsentShapeFilesAndReadsItsFrameTable) {
     ASSERT_FALSE(f.failure) << f.failure->line();
     cResources& r = *f.resources;
     EXPECT_EQ(fileNames(r), (std::vector<std::string>{"MOUSE.SHP", "SHAPES.SHP", "UNITS2.SHP", "UNITS1.SHP", "UNITS.SHP"}));
-    EXPECT_EQ(r.shapeFiles[1].first, 2);
-    EXPECT_EQ(r.shapes.size(), 10u);
+    EXPECT_EQ(r.shapeFiles()[1].first, 2);
+    EXPECT_EQ(r.shapeCount(), 10u);
     SDL_Surface* wide = r.getShape(3, 0);  // SHAPES.SHP frame 1
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->w, 32);
@@ -77,8 +77,8 @@ TEST(cResourcesLoad, BothFrameTableFormsGiveTheSameShapes) {
     LoadedFolder a{relative}, b{absolute};
     ASSERT_FALSE(a.failure);
     ASSERT_FALSE(b.failure);
-    ASSERT_EQ(a.resources->shapes.size(), b.resources->shapes.size());
-    for (uint16_t n = 0; n < a.resources->shapes.size(); ++n) {
+    ASSERT_EQ(a.resources->shapeCount(), b.resources->shapeCount());
+    for (uint16_t n = 0; n < a.resources->shapeCount(); ++n) {
         SDL_Surface* x = a.resources->getShape(n, 0);
         SDL_Surface* y = b.resources->getShape(n, 0);
         ASSERT_EQ(x->w, y->w) << n;
@@ -127,7 +127,6 @@ TEST(cResourcesLoad, TilesAndTileGroupsAreCachedIncludingAbsentTiles) {
     EXPECT_EQ(pixel(tile, 15, 15), 17);
     EXPECT_EQ(r.getTile(17), tile);
     EXPECT_EQ(r.getTile(32), nullptr);
-    EXPECT_EQ(r.tiles.count(32), 1u);
     EXPECT_EQ(r.getTile(32), nullptr);
 
     const std::vector<uint32_t>& group = r.getTileGroup(12);
@@ -142,11 +141,11 @@ TEST(cResourcesLoad, SpecialTilesComeFromTheTileIndex) {
     builder.mapGroups[10] = {30, 31};
     LoadedFolder f{builder};
     ASSERT_FALSE(f.failure);
-    EXPECT_EQ(f.resources->group6Tile, 6);
-    EXPECT_EQ(f.resources->slabTile, 10);
-    EXPECT_EQ(f.resources->landscapeTile, 20);
-    EXPECT_EQ(f.resources->bloomTile, 30);
-    EXPECT_EQ(f.resources->palette.size(), 256u);
+    EXPECT_EQ(f.resources->group6Tile(), 6);
+    EXPECT_EQ(f.resources->slabTile(), 10);
+    EXPECT_EQ(f.resources->landscapeTile(), 20);
+    EXPECT_EQ(f.resources->bloomTile(), 30);
+    EXPECT_EQ(f.resources->palette().size(), 256u);
 }
 
 TEST(cResourcesLoad, MissingOrDamagedGraphicsAreNamed) {
@@ -180,10 +179,10 @@ TEST(cResourcesLoad, RealUsRelease) {
     std::optional<cStartupFailure> failure = r.load();
     ASSERT_FALSE(failure) << failure->line();
     EXPECT_EQ(fileNames(r), (std::vector<std::string>{"MOUSE.SHP", "SHAPES.SHP", "UNITS2.SHP", "UNITS1.SHP", "UNITS.SHP"}));
-    SDL_Surface* tankBody = r.getShape(r.getUnitType(r.findUnitType("Tank"))->bodyShape, 0);
+    SDL_Surface* tankBody = r.getShape(r.tables().unitType(9)->bodyShape, 0);
     ASSERT_NE(tankBody, nullptr);
     EXPECT_EQ(tankBody->w, 16);
     EXPECT_EQ(tankBody->h, 16);
-    EXPECT_EQ(r.shapeFiles[2].first, r.getUnitType(r.findUnitType("Tank"))->bodyShape);
-    EXPECT_NE(r.getTile(r.landscapeTile), nullptr);
+    EXPECT_EQ(r.shapeFiles()[2].first, r.tables().unitType(9)->bodyShape);
+    EXPECT_NE(r.getTile(r.landscapeTile()), nullptr);
 }

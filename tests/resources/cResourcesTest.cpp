@@ -33,9 +33,9 @@ struct GameFolder {
 } // namespace
 
 TEST(cResources, JoinsTheDataDirectoryWithOneSeparator) {
-    EXPECT_EQ(cResources("data").dataDirectory, "data/");
-    EXPECT_EQ(cResources("data/").dataDirectory, "data/");
-    EXPECT_EQ(cResources("").dataDirectory, "");
+    EXPECT_EQ(cResources("data").dataDirectory(), "data/");
+    EXPECT_EQ(cResources("data/").dataDirectory(), "data/");
+    EXPECT_EQ(cResources("").dataDirectory(), "");
 }
 
 TEST(cResources, ReadsDataFilesWhateverTheirCaseOnDisk) {
@@ -59,7 +59,7 @@ TEST(cResources, MountsTheGameArchivesAndSearchesThemInKeyOrder) {
     cResources resources(folder.data);
     ASSERT_TRUE(resources.mountGamePaks());
     std::vector<std::string> keys;
-    for (const auto& [key, pak] : resources.paks) keys.push_back(key);
+    keys = resources.mountedKeys();
     EXPECT_EQ(keys, (std::vector<std::string>{"dune.pak", "english.pak", "scenario.pak"}));
 
     EXPECT_EQ(readAll(*resources.openFile("shared")), "from dune");
@@ -84,7 +84,7 @@ TEST(cResources, ReplacesAndUnmountsArchives) {
     EXPECT_EQ(*resources.readPakFile("SCENA001.INI"), "[BASIC]") << "a failed mount leaves the archives as they were";
     std::string damaged = folder.dir.write("damaged.pak", Bytes{9, 0, 0, 0, 'x'});
     EXPECT_FALSE(resources.mountPak(damaged, false, "scenario.pak"));
-    EXPECT_EQ(resources.paks.size(), 3u);
+    EXPECT_EQ(resources.mountedKeys().size(), 3u);
 
     resources.unmountPak("scenario.pak");
     resources.unmountPak("not mounted");
@@ -103,7 +103,7 @@ TEST(cResources, MountingStopsAtTheFirstMissingArchive) {
     std::filesystem::remove(std::filesystem::path(folder.data) / "English.Pak");
     cResources resources(folder.data);
     EXPECT_FALSE(resources.mountGamePaks());
-    EXPECT_EQ(resources.paks.size(), 1u);
+    EXPECT_EQ(resources.mountedKeys().size(), 1u);
 }
 
 TEST(readStream, ReadsTheWholeStreamFromItsStart) {

@@ -2,10 +2,14 @@
 
 #include "app/cFrameHalvex.h"
 #include "render/cScreenPlayfield.h"
-#include "scenario/cAppState.h"
-#include "scenario/cHouse.h"
-#include "scenario/cScenario.h"
-#include "scenario/cTeam.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
+#include "io/cScenarioIniWriter.h"
+#include "model/cHouse.h"
+#include "model/cMapCell.h"
+#include "model/cMapGrid.h"
+#include "model/cScenario.h"
+#include "model/cTeam.h"
 #include "ui/cDialogBasics.h"
 #include "ui/cDialogChoam.h"
 #include "ui/cDialogHouses.h"
@@ -80,7 +84,13 @@ protected:
     }
     std::function<void(wxWindow&)> nestedDriver;
 
-    cScenario& scenario() { return *gAppState->scenario; }
+    cScenario& scenario() { return document(); }
+    std::string iniText() { return cScenarioIniWriter(editor->game().names()).text(document()); }
+    cDialogNewScenario* openNewScenario()
+    {
+        command(cFrameHalvex::ID_NEW_SCENARIO);
+        return dynamic_cast<cDialogNewScenario*>(wxWindow::FindWindowByName("dialog", frame));
+    }
 };
 
 TEST_F(DialogsTest, BasicsShowsAndStoresTheMissionSettings)
@@ -108,10 +118,10 @@ TEST_F(DialogsTest, BasicsShowsAndStoresTheMissionSettings)
     EXPECT_EQ(scenario().winFlags, 3 | 8);
     EXPECT_EQ(scenario().briefPicture, "NEW.WSA");
     EXPECT_TRUE(scenario().modified());
-    EXPECT_EQ(gAppState->playfield->playArea.width, 62);
+    EXPECT_EQ(playfield().playArea().width, 62);
 }
 
-TEST_F(DialogsTest, BasicsCancelAndCloseBoxChangeNothingButRedraw)
+TEST_F(DialogsTest, BasicsCancelAndCloseBoxChangeNothing)
 {
     ASSERT_TRUE(startEditor());
     for (bool useCloseBox : {false, true}) {
@@ -123,20 +133,18 @@ TEST_F(DialogsTest, BasicsCancelAndCloseBoxChangeNothingButRedraw)
             else
                 press(dialog.mButtonCancel);
         });
-        gAppState->playfield->terrainDirty = false;
         command(cFrameHalvex::ID_BASICS);
         EXPECT_EQ(scenario().timeOut, 0);
         EXPECT_EQ(scenario().mapScale, 1);
         EXPECT_FALSE(scenario().modified());
-        EXPECT_TRUE(gAppState->playfield->terrainDirty);
     }
 }
 
 TEST_F(DialogsTest, HousesKeepSixteenBitValuesAndWriteEveryHouse)
 {
     ASSERT_TRUE(startEditor());
-    gAppState->getHouse(0)->credits = 40000;
-    gAppState->getHouse(3)->brain = "hUmAn";
+    scenario().house(0).credits = 40000;
+    scenario().house(3).brain = "hUmAn";
     whenShown<cDialogHouses>([](cDialogHouses& dialog) {
         EXPECT_EQ(dialog.listBox->GetCount(), 6u);
         EXPECT_EQ(dialog.listBox->GetString(1), "Atreides");
@@ -154,12 +162,12 @@ TEST_F(DialogsTest, HousesKeepSixteenBitValuesAndWriteEveryHouse)
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_HOUSES);
-    EXPECT_EQ(gAppState->getHouse(0)->credits, 40000);
-    EXPECT_EQ(gAppState->getHouse(0)->brain, "CPU");
-    EXPECT_EQ(gAppState->getHouse(1)->quota, 4464);
-    EXPECT_EQ(gAppState->getHouse(3)->brain, "Human");
-    EXPECT_EQ(gAppState->getHouse(5)->maxUnit, 65535);
-    EXPECT_EQ(gAppState->getHouse(5)->brain, "Human");
+    EXPECT_EQ(scenario().house(0).credits, 40000);
+    EXPECT_EQ(scenario().house(0).brain, "CPU");
+    EXPECT_EQ(scenario().house(1).quota, 4464);
+    EXPECT_EQ(scenario().house(3).brain, "Human");
+    EXPECT_EQ(scenario().house(5).maxUnit, 65535);
+    EXPECT_EQ(scenario().house(5).brain, "Human");
     EXPECT_TRUE(scenario().modified());
 }
 
@@ -172,8 +180,8 @@ TEST_F(DialogsTest, HousesCancelDiscardsEveryEdit)
         press(dialog.mButtonCancel);
     });
     command(cFrameHalvex::ID_HOUSES);
-    EXPECT_EQ(gAppState->getHouse(0)->credits, 2000);
-    EXPECT_EQ(gAppState->getHouse(0)->brain, "CPU");
+    EXPECT_EQ(scenario().house(0).credits, 2000);
+    EXPECT_EQ(scenario().house(0).brain, "CPU");
     EXPECT_FALSE(scenario().modified());
 }
 
@@ -249,12 +257,12 @@ TEST_F(DialogsTest, TeamsAreEditedAsRowsAndReplacedOnDone)
     });
     command(cFrameHalvex::ID_TEAMS);
     ASSERT_EQ(scenario().teams.size(), 2u);
-    EXPECT_EQ(scenario().teams[0]->house->index, 0);
-    EXPECT_EQ(scenario().teams[0]->minUnits, 1);
-    EXPECT_EQ(scenario().teams[1]->house->index, 2);
-    EXPECT_EQ(scenario().teams[1]->action, 3);
-    EXPECT_EQ(scenario().teams[1]->movement, 3);
-    EXPECT_EQ(scenario().teams[1]->maxUnits, 9);
+    EXPECT_EQ(scenario().teams[0].house, 0);
+    EXPECT_EQ(scenario().teams[0].minUnits, 1);
+    EXPECT_EQ(scenario().teams[1].house, 2);
+    EXPECT_EQ(scenario().teams[1].action, 3);
+    EXPECT_EQ(scenario().teams[1].movement, 3);
+    EXPECT_EQ(scenario().teams[1].maxUnits, 9);
 }
 
 TEST_F(DialogsTest, TeamsCancelLeavesTheScenariosTeams)
@@ -312,43 +320,87 @@ TEST_F(DialogsTest, ReinforcementsAreEditedAsRowsAndReplacedOnDone)
 TEST_F(DialogsTest, NewScenarioPreviewsRestoresAndCreates)
 {
     ASSERT_TRUE(startEditor());
-    command(cFrameHalvex::ID_NEW_SCENARIO);
-    auto* dialog = dynamic_cast<cDialogNewScenario*>(wxWindow::FindWindowByName("dialog", frame));
+    cDialogNewScenario* dialog = openNewScenario();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(dialog->WxEdit1->GetValue(), "1000");
 
-    dialog->WxEdit1->SetValue("4");
-    EXPECT_EQ(scenario().seed, 4);
-    dialog->WxEdit1->SetValue("42");
-    EXPECT_EQ(scenario().seed, 42);
-    dialog->WxEdit1->SetValue("");
-    EXPECT_EQ(scenario().seed, 0);
+    const std::pair<const char*, int> typed[] = {{"4", 4}, {"42", 42}, {"", 0}};
+    for (const auto& [text, seed] : typed) {
+        dialog->WxEdit1->SetValue(text);
+        ASSERT_NE(session().preview(), nullptr) << text;
+        EXPECT_EQ(session().shownDocument().seed, seed);
+        EXPECT_EQ(scenario().seed, 1000);
+    }
     for (char digit : std::string("1234567890"))
         dialog->WxEdit1->AppendText(wxString(digit));
     EXPECT_EQ(dialog->WxEdit1->GetValue(), "12345678");
-    EXPECT_EQ(scenario().seed, static_cast<int16_t>(12345678));
+    EXPECT_EQ(session().shownDocument().seed, static_cast<int16_t>(12345678));
     closeBox(*dialog);
+    EXPECT_EQ(session().preview(), nullptr);
     EXPECT_EQ(scenario().seed, 1000);
+    EXPECT_FALSE(scenario().modified());
     wxTheApp->ProcessIdle();
 
-    command(cFrameHalvex::ID_NEW_SCENARIO);
-    dialog = dynamic_cast<cDialogNewScenario*>(wxWindow::FindWindowByName("dialog", frame));
+    dialog = openNewScenario();
     ASSERT_NE(dialog, nullptr);
     dialog->WxEdit1->SetValue("40000");
     press(dialog->buttonDone);
+    EXPECT_EQ(session().preview(), nullptr);
+    EXPECT_EQ(session().source().kind, cScenarioSource::Kind::None);
     EXPECT_EQ(scenario().seed, -25536);
     EXPECT_TRUE(scenario().teams.empty());
-    EXPECT_NE(scenario().grid, nullptr);
-    EXPECT_TRUE(gAppState->getHouse(1)->units.empty());
+    EXPECT_TRUE(scenario().house(1).units.empty());
+    EXPECT_EQ(scenario().house(1).credits, 1200); // the houses' settings carry over
     wxTheApp->ProcessIdle();
 
-    command(cFrameHalvex::ID_NEW_SCENARIO);
-    dialog = dynamic_cast<cDialogNewScenario*>(wxWindow::FindWindowByName("dialog", frame));
+    dialog = openNewScenario();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->WxEdit1->GetValue(), "-25536");
     closeBox(*dialog);
     wxTheApp->ProcessIdle();
+}
+
+// The preview must never reach the file: both a save while it is shown and
+// the save that "Create" offers write the open scenario's seed and objects.
+TEST_F(DialogsTest, SavesDuringTheNewScenarioPreviewWriteTheOpenScenario)
+{
+    ASSERT_TRUE(startEditor()); // on scena001.ini, seed 1000
+    command(cFrameHalvex::ID_TOOLBAR_UNITS + 9); // a tank
+    const uint16_t target = emptySandCell();
+    ASSERT_NE(target, 0);
+    const wxPoint at = cellPoint(target % 64, target / 64);
+    mouse(wxEVT_LEFT_DOWN, at.x, at.y);
+    ASSERT_NE(scenario().grid()[target].occupant, nullptr);
+
+    cDialogNewScenario* dialog = openNewScenario();
+    ASSERT_NE(dialog, nullptr);
+    dialog->WxEdit1->SetValue("12345");
+    ASSERT_NE(session().preview(), nullptr);
+
+    const std::filesystem::path saved = temp().path() / "SAVED.INI";
+    chosenFiles.push_back(wxString(saved.string()));
+    command(cFrameHalvex::ID_SAVE);
+
+    session().edit([](cScenario& s) { s.timeOut = 7; });
+    const std::filesystem::path savedOnCreate = temp().path() / "ONCREATE.INI";
+    answers.push_back(wxYES);
+    chosenFiles.push_back(wxString(savedOnCreate.string()));
+    press(dialog->buttonDone);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(scenario().seed, 12345);
+    EXPECT_EQ(scenario().grid()[target].occupant, nullptr);
+    wxTheApp->ProcessIdle();
+
+    for (const std::filesystem::path& file : {saved, savedOnCreate}) {
+        chosenFiles.push_back(wxString(file.string()));
+        command(cFrameHalvex::ID_FROM_INI);
+        EXPECT_EQ(scenario().seed, 1000) << file;
+        const cObject* tank = scenario().grid()[target].occupant;
+        ASSERT_NE(tank, nullptr) << file;
+        EXPECT_TRUE(tank->isUnit());
+        EXPECT_EQ(tank->typeIndex, 9);
+    }
 }
 
 TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
@@ -397,21 +449,21 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_REINFORCEMENTS);
-    const std::string before = scenario().iniText();
+    const std::string before = iniText();
 
     const std::filesystem::path target = temp().path() / "EDITED.INI";
     chosenFiles.push_back(wxString(target.string()));
     command(cFrameHalvex::ID_SAVE);
     chosenFiles.push_back(wxString(target.string()));
     command(cFrameHalvex::ID_FROM_INI);
-    EXPECT_EQ(scenario().iniText(), before);
+    EXPECT_EQ(iniText(), before);
     EXPECT_EQ(scenario().timeOut, 321);
     EXPECT_EQ(scenario().loseFlags, 1 | 4);
     EXPECT_EQ(scenario().losePicture, "GONE.WSA");
-    EXPECT_EQ(gAppState->getHouse(1)->credits, 40000);
+    EXPECT_EQ(scenario().house(1).credits, 40000);
     EXPECT_EQ(scenario().choam.front(), (cChoamEntry{"Scout", 11}));
     ASSERT_EQ(scenario().teams.size(), 3u);
-    EXPECT_EQ(scenario().teams[2]->action, 4);
+    EXPECT_EQ(scenario().teams[2].action, 4);
     ASSERT_EQ(scenario().reinforcements.size(), 3u);
     EXPECT_EQ(scenario().reinforcements[2], (cReinforcement{1, 9, 4, 30, false}));
 }

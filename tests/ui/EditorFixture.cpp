@@ -1,10 +1,13 @@
 #include "EditorFixture.h"
 
 #include "app/cFrameHalvex.h"
-#include "app/cHalvexApp.h"
 #include "fixtures/DemoDataSet.h"
+#include "model/cMapCell.h"
+#include "model/cMapGrid.h"
+#include "model/cScenario.h"
 #include "render/cScreenPlayfield.h"
-#include "scenario/cAppState.h"
+#include "render/cSessionRenderers.h"
+#include "session/cSession.h"
 #include "ui/cPanelSurface.h"
 #include "ui/cUserPrompts.h"
 
@@ -45,13 +48,13 @@ void EditorFixture::SetUp()
 
 void EditorFixture::TearDown()
 {
+    // The frame listens to the session, so it goes before the editor.
     if (frame) {
         frame->Hide();
         delete frame;
         frame = nullptr;
     }
-    delete gAppState;
-    gAppState = nullptr;
+    editor.reset();
     cUserPrompts::restoreDefaults();
     std::filesystem::current_path(mOldDirectory);
 }
@@ -68,10 +71,10 @@ bool EditorFixture::useGameData()
 
 bool EditorFixture::startEditor()
 {
-    if (!cHalvexApp::loadState())
+    editor = cEditor::start("data");
+    if (!editor)
         return false;
-    frame = new cFrameHalvex("Halvex");
-    gAppState->frame = frame;
+    frame = new cFrameHalvex(*editor);
     frame->Show();
     panel = frame->panelSurface;
     return true;
@@ -99,7 +102,31 @@ void EditorFixture::mouse(wxEventType type, int x, int y, int wheelRotation)
 
 wxPoint EditorFixture::cellPoint(int column, int row) const
 {
-    const cScreenPlayfield& view = *gAppState->playfield;
+    const cScreenPlayfield& view = editor->renderers().playfield();
     const int cell = 16 * static_cast<int>(panel->zoom);
     return wxPoint((column - view.viewX) * cell + cell / 2, (row - view.viewY) * cell + cell / 2);
+}
+
+cScenario& EditorFixture::document()
+{
+    return editor->session().document();
+}
+
+cScreenPlayfield& EditorFixture::playfield()
+{
+    return editor->renderers().playfield();
+}
+
+uint16_t EditorFixture::emptySandCell()
+{
+    const cScreenPlayfield& view = playfield();
+    const cMapGrid& grid = document().grid();
+    for (int row = view.viewY + 1; row < view.viewY + 8; ++row)
+        for (int column = view.viewX + 1; column < view.viewX + 8; ++column) {
+            const uint16_t position = static_cast<uint16_t>(row * 64 + column);
+            const uint16_t type = grid.landscapeTypeAt(position);
+            if (!grid[position].occupant && (type == 0 || type == 2))
+                return position;
+        }
+    return 0;
 }

@@ -1,24 +1,30 @@
 #pragma once
 
+#include "app/cEditor.h"
 #include "fixtures/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/event.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 class cFrameHalvex;
 class cPanelSurface;
+class cScenario;
+class cScreenPlayfield;
+class cSession;
 class wxMenu;
 class wxWindow;
 
-// Starts the editor as the program does (state, game data, first scenario,
-// main frame) in a temporary working directory whose "data" folder holds the
+// Starts the editor as the program does (game data, first scenario, main
+// frame) in a temporary working directory whose "data" folder holds the
 // demo data set, or the game's files when a test asks for them. Every prompt
 // the editor would show is answered here: message boxes are recorded and
 // answered from a queue, file dialogs return the queued paths, popup menus
@@ -43,10 +49,18 @@ protected:
     void mouse(wxEventType type, int x, int y, int wheelRotation = 0);
     // The panel pixel in the middle of map cell (column, row) at the current view and zoom.
     wxPoint cellPoint(int column, int row) const;
+    // An empty sand cell of the visible play area (where the cell menu is
+    // offered and a unit may be placed); 0 when there is none.
+    uint16_t emptySandCell();
+
+    cSession& session() { return editor->session(); }
+    cScenario& document();
+    cScreenPlayfield& playfield();
 
     std::filesystem::path dataFolder() const { return mTemp.path() / "data"; }
     const TempDir& temp() const { return mTemp; }
 
+    std::unique_ptr<cEditor> editor;
     cFrameHalvex* frame = nullptr;
     cPanelSurface* panel = nullptr;
     std::vector<Message> messages;

@@ -3,12 +3,11 @@
 #include "app/cFrameHalvex.h"
 #include "fixtures/DemoDataSet.h"
 #include "fixtures/GameFileBuilder.h"
-#include "render/cScreenPlayfield.h"
-#include "scenario/cAppState.h"
-#include "scenario/cHouse.h"
-#include "scenario/cScenario.h"
-#include "scenario/cStructure.h"
-#include "scenario/cUnit.h"
+#include "model/cHouse.h"
+#include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
+#include "session/cSession.h"
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
 
@@ -16,6 +15,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <fstream>
 
@@ -104,7 +104,7 @@ TEST_F(FrameTest, FromPakListsTheArchivesScenariosAndLoadsThem)
     ASSERT_TRUE(startEditor());
     EXPECT_EQ(pakMenuLabels(*frame), (std::vector<std::string>{"scena001.ini", "scena002.ini", "scenh001.ini"}));
     command(6001);
-    EXPECT_EQ(gAppState->scenario->seed, 123);
+    EXPECT_EQ(document().seed, 123);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -132,7 +132,7 @@ TEST_F(FrameTest, LoadScenarioPakReplacesTheList)
     EXPECT_EQ(pakMenuLabels(*frame), (std::vector<std::string>{"myscen1.ini"}));
     EXPECT_EQ(frame->dialogOpen->GetWildcard(), "SCEN*.INI");
     command(6000);
-    EXPECT_EQ(gAppState->scenario->seed, 7);
+    EXPECT_EQ(document().seed, 7);
 
     const std::string noScenarios = temp().write("none.pak", GameFileBuilder::pak({{"README.TXT", {'x'}}}));
     chosenFiles.push_back(noScenarios);
@@ -140,25 +140,28 @@ TEST_F(FrameTest, LoadScenarioPakReplacesTheList)
     EXPECT_TRUE(pakMenuLabels(*frame).empty());
 }
 
-TEST_F(FrameTest, PickedObjectsBelongToTheHouseChosenBefore)
+TEST_F(FrameTest, PickedObjectsBelongToTheChosenHouse)
 {
     ASSERT_TRUE(startEditor());
     command(4008); // Ordos
-    EXPECT_EQ(frame->house, 2);
+    EXPECT_EQ(session().house(), 2);
     EXPECT_TRUE(frame->menuBar->IsChecked(4008));
     EXPECT_FALSE(frame->menuBar->IsChecked(4006));
     command(3040 + 9);
-    ASSERT_NE(gAppState->placeObject, nullptr);
-    EXPECT_TRUE(gAppState->placeObject->isUnit());
-    EXPECT_EQ(gAppState->placeObject->owner->index, 2);
-    EXPECT_EQ(gAppState->placeObject->typeIndex, 9);
+    ASSERT_NE(session().pending(), nullptr);
+    EXPECT_TRUE(session().pending()->isUnit());
+    EXPECT_EQ(session().pending()->owner->index, 2);
+    EXPECT_EQ(session().pending()->typeIndex, 9);
 
+    // Choosing another house while a unit waits hands the waiting unit over.
     command(4011);
-    EXPECT_EQ(gAppState->placeObject->owner->index, 2);
+    ASSERT_NE(session().pending(), nullptr);
+    EXPECT_EQ(session().pending()->owner->index, 5);
+    EXPECT_EQ(session().pending()->typeIndex, 9);
     command(3000 + 17);
-    EXPECT_TRUE(gAppState->placeObject->isStructure());
-    EXPECT_EQ(gAppState->placeObject->owner->index, 5);
-    EXPECT_EQ(gAppState->placeObject->position, 0xFFFF);
+    EXPECT_TRUE(session().pending()->isStructure());
+    EXPECT_EQ(session().pending()->owner->index, 5);
+    EXPECT_EQ(session().pending()->position, 0xFFFF);
 }
 
 TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
@@ -171,25 +174,25 @@ TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
     EXPECT_TRUE(messages.empty());
     const std::string saved = fileText(target);
 
-    gAppState->scenario->edit([](cScenario& s) { s.timeOut = 99; });
+    session().edit([](cScenario& s) { s.timeOut = 99; });
     chosenFiles.push_back(wxString(target.string()));
     answers.push_back(wxNO);
     command(cFrameHalvex::ID_SAVE);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("already exists"), std::string::npos);
     EXPECT_EQ(fileText(target), saved);
-    EXPECT_TRUE(gAppState->scenario->modified());
+    EXPECT_TRUE(document().modified());
 
     chosenFiles.push_back(wxString(target.string()));
     answers.push_back(wxYES);
     command(cFrameHalvex::ID_SAVE);
     EXPECT_NE(fileText(target), saved);
-    EXPECT_FALSE(gAppState->scenario->modified());
+    EXPECT_FALSE(document().modified());
 
     chosenFiles.push_back(wxString(target.string()));
     command(cFrameHalvex::ID_FROM_INI);
-    EXPECT_EQ(gAppState->scenario->timeOut, 99);
-    EXPECT_EQ(gAppState->scenario->seed, 1000);
+    EXPECT_EQ(document().timeOut, 99);
+    EXPECT_EQ(document().seed, 1000);
     EXPECT_EQ(fileDialogTitles.back(), "Load Scenario");
 }
 
@@ -200,7 +203,7 @@ TEST_F(FrameTest, FailuresAreShownWithTheirReason)
     command(cFrameHalvex::ID_FROM_INI);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("missing.ini"), std::string::npos);
-    EXPECT_EQ(gAppState->scenario->seed, 1000); // the scenario stayed
+    EXPECT_EQ(document().seed, 1000); // the scenario stayed
 
     messages.clear();
     chosenFiles.push_back(wxString((temp().path() / "no" / "such" / "dir" / "x.ini").string()));
@@ -216,7 +219,7 @@ TEST_F(FrameTest, LoadWarningsAreShownAfterTheLoad)
         temp().write("SCENX001.INI", "[MAP]\r\nSeed=5\r\n[UNITS]\r\nID000=Atreides,Nothing,256,1300,0,Guard\r\n");
     chosenFiles.push_back(file);
     command(cFrameHalvex::ID_FROM_INI);
-    EXPECT_EQ(gAppState->scenario->seed, 5);
+    EXPECT_EQ(document().seed, 5);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("Nothing"), std::string::npos);
 }
@@ -224,11 +227,12 @@ TEST_F(FrameTest, LoadWarningsAreShownAfterTheLoad)
 TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
 {
     ASSERT_TRUE(startEditor());
-    gAppState->scenario->edit([](cScenario& s) { s.timeOut = 5; });
+    wxWeakRef<cFrameHalvex> window(frame);
+    session().edit([](cScenario& s) { s.timeOut = 5; });
 
     answers.push_back(wxCANCEL);
     command(6001);
-    EXPECT_EQ(gAppState->scenario->seed, 1000);
+    EXPECT_EQ(document().seed, 1000);
     EXPECT_EQ(messages.size(), 1u);
 
     answers.push_back(wxCANCEL);
@@ -242,14 +246,14 @@ TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
     chosenFiles.push_back(wxString(target.string()));
     command(6001);
     EXPECT_TRUE(std::filesystem::exists(target));
-    EXPECT_EQ(gAppState->scenario->seed, 123);
+    EXPECT_EQ(document().seed, 123);
 
-    gAppState->scenario->edit([](cScenario& s) { s.timeOut = 6; });
+    session().edit([](cScenario& s) { s.timeOut = 6; });
     answers.push_back(wxNO);
     command(cFrameHalvex::ID_QUIT);
     EXPECT_FALSE(frame->IsShown());
     wxTheApp->ProcessIdle();
-    EXPECT_EQ(gAppState->frame, nullptr); // the frame is gone
+    EXPECT_FALSE(window); // the frame is gone
     frame = nullptr;
 }
 

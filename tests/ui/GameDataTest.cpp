@@ -3,8 +3,8 @@
 
 #include "app/cFrameHalvex.h"
 #include "render/cScreenPlayfield.h"
-#include "scenario/cAppState.h"
-#include "scenario/cScenario.h"
+#include "session/cSession.h"
+#include "model/cScenario.h"
 #include "ui/cPanelSurface.h"
 
 #include <wx/dcmemory.h>
@@ -33,7 +33,7 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
                 std::chrono::duration<double, std::milli>(painted - start).count());
 
     EXPECT_TRUE(messages.empty());
-    ASSERT_NE(gAppState->scenario->grid, nullptr);
+    EXPECT_EQ(session().source().name, editor->firstScenarioName());
     wxMenu* fromPak = frame->menuBar->FindItem(cFrameHalvex::ID_FROM_PAK)->GetSubMenu();
     ASSERT_GE(fromPak->GetMenuItemCount(), 60u);
     EXPECT_TRUE(fromPak->GetMenuItems()[0]->GetItemLabelText().StartsWith("scen"));
@@ -48,7 +48,8 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
         const int paints = 20;
         for (int i = 0; i < paints; ++i) {
             // One paint in four after a view change, the rest from the cached terrain.
-            gAppState->playfield->terrainDirty = i % 4 == 0;
+            if (i % 4 == 0)
+                playfield().invalidate();
             EXPECT_TRUE(panel->paintTo(dc));
         }
         std::printf("paint at zoom %u (%dx%d): %.1f ms\n", zoom, panel->GetClientSize().x, panel->GetClientSize().y,
@@ -59,7 +60,7 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
     // Every scenario of the archive loads through its menu item.
     for (size_t i = 0; i < fromPak->GetMenuItemCount(); ++i) {
         command(static_cast<int>(cFrameHalvex::ID_PAK_FIRST + i));
-        EXPECT_NE(gAppState->scenario->grid, nullptr) << i;
+        EXPECT_EQ(session().source().name, fromPak->GetMenuItems()[i]->GetItemLabelText().ToStdString()) << i;
     }
 }
 

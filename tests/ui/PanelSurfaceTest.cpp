@@ -2,57 +2,63 @@
 
 #include "app/cFrameHalvex.h"
 #include "render/cScreenPlayfield.h"
-#include "scenario/cAppState.h"
-#include "scenario/cHouse.h"
-#include "scenario/cMapGrid.h"
-#include "scenario/cScenario.h"
-#include "scenario/cStructure.h"
-#include "scenario/cUnit.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
+#include "model/cHouse.h"
+#include "model/cMapGrid.h"
+#include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
 
+#include <wx/dcmemory.h>
 #include <wx/menu.h>
+
+#include <algorithm>
 
 namespace {
 
-using PanelSurfaceTest = EditorFixture;
-
-cMapGrid& grid()
-{
-    return *gAppState->scenario->grid;
-}
-
-// An empty cell of the visible play area where the cell menu is offered.
-uint16_t emptySandCell()
-{
-    const cScreenPlayfield& view = *gAppState->playfield;
-    for (int row = view.viewY + 1; row < view.viewY + 8; ++row)
-        for (int column = view.viewX + 1; column < view.viewX + 8; ++column) {
-            const uint16_t position = static_cast<uint16_t>(row * 64 + column);
-            const uint16_t type = grid().landscapeTypeAt(position);
-            if (!grid()[position].occupant && (type == 0 || type == 2))
-                return position;
-        }
-    return 0;
-}
+class PanelSurfaceTest : public EditorFixture {
+protected:
+    cMapGrid& grid() { return document().grid(); }
+};
 
 TEST_F(PanelSurfaceTest, WheelCyclesTheZoomAndTheViewCountsFollow)
 {
     ASSERT_TRUE(startEditor());
     const wxSize client = panel->GetClientSize();
     EXPECT_EQ(panel->zoom, 2u);
-    EXPECT_EQ(gAppState->viewColumns, client.x / 2 / 16 + 1);
+    EXPECT_EQ(session().viewColumns, client.x / 2 / 16 + 1);
     const unsigned up[] = {3, 4, 1, 2};
     for (unsigned zoom : up) {
         mouse(wxEVT_MOUSEWHEEL, 100, 100, 120);
         EXPECT_EQ(panel->zoom, zoom);
-        EXPECT_EQ(gAppState->viewColumns, static_cast<int>(client.x / zoom / 16 + 1));
-        EXPECT_EQ(gAppState->viewRows, static_cast<int>(client.y / zoom / 16 + 1));
+        EXPECT_EQ(session().viewColumns, static_cast<int>(client.x / zoom / 16 + 1));
+        EXPECT_EQ(session().viewRows, static_cast<int>(client.y / zoom / 16 + 1));
     }
     mouse(wxEVT_MOUSEWHEEL, 100, 100, -120);
     mouse(wxEVT_MOUSEWHEEL, 100, 100, -120);
     EXPECT_EQ(panel->zoom, 4u);
-    EXPECT_TRUE(gAppState->playfield->terrainDirty);
+
+    // Zooming out shows more cells than the terrain drawn at zoom 4 holds:
+    // the picture must match one composed from scratch.
+    const auto paint = [this] {
+        wxBitmap bitmap(panel->GetClientSize());
+        {
+            wxMemoryDC dc(bitmap);
+            EXPECT_TRUE(panel->paintTo(dc));
+        }
+        return bitmap.ConvertToImage();
+    };
+    paint();
+    mouse(wxEVT_MOUSEWHEEL, 100, 100, 120);
+    ASSERT_EQ(panel->zoom, 1u);
+    const wxImage shown = paint();
+    playfield().invalidate();
+    const wxImage composedAnew = paint();
+    const size_t bytes = static_cast<size_t>(shown.GetWidth()) * shown.GetHeight() * 3;
+    EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + bytes, composedAnew.GetData()));
 }
 
 TEST_F(PanelSurfaceTest, ClickPlacesThePickedObjectInItsHouse)
@@ -61,18 +67,20 @@ TEST_F(PanelSurfaceTest, ClickPlacesThePickedObjectInItsHouse)
     command(4009);      // Fremen
     command(3040 + 9);  // a tank
     const uint16_t target = emptySandCell();
+    ASSERT_NE(target, 0);
     const wxPoint at = cellPoint(target % 64, target / 64);
     mouse(wxEVT_LEFT_DOWN, at.x, at.y);
 
-    EXPECT_EQ(gAppState->placeObject, nullptr);
+    EXPECT_EQ(session().pending(), nullptr);
     cObject* placed = grid()[target].occupant;
     ASSERT_NE(placed, nullptr);
     ASSERT_TRUE(placed->isUnit());
     EXPECT_EQ(placed->owner->index, 3);
     EXPECT_EQ(placed->typeIndex, 9);
-    EXPECT_EQ(gAppState->getHouse(3)->units.count(9), 1u);
-    EXPECT_EQ(gAppState->scenario->cursorPos, target);
-    EXPECT_TRUE(gAppState->scenario->modified());
+    EXPECT_EQ(static_cast<cUnit*>(placed)->action, editor->game().names().action("Area Guard"));
+    EXPECT_EQ(document().house(3).units.count(9), 1u);
+    EXPECT_EQ(document().cursorPos, target);
+    EXPECT_TRUE(document().modified());
 }
 
 TEST_F(PanelSurfaceTest, ClickWithoutPickedObjectOnlySelects)
@@ -81,13 +89,13 @@ TEST_F(PanelSurfaceTest, ClickWithoutPickedObjectOnlySelects)
     const uint16_t target = emptySandCell();
     const wxPoint at = cellPoint(target % 64, target / 64);
     mouse(wxEVT_LEFT_DOWN, at.x, at.y);
-    EXPECT_EQ(gAppState->scenario->cursorPos, target);
-    EXPECT_FALSE(gAppState->scenario->modified());
+    EXPECT_EQ(document().cursorPos, target);
+    EXPECT_FALSE(document().modified());
 
     // The first playfield pixel column selects nothing.
     mouse(wxEVT_LEFT_DOWN, 1, at.y);
     EXPECT_EQ(panel->hoveredCell, nullptr);
-    EXPECT_EQ(gAppState->scenario->cursorPos, target);
+    EXPECT_EQ(document().cursorPos, target);
 }
 
 TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
@@ -108,7 +116,7 @@ TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
     panel->GetEventHandler()->ProcessEvent(rotate);
     EXPECT_EQ(tank->bodyOrientation[2], 128);
     EXPECT_EQ(tank->turretOrientation[2], 64);
-    EXPECT_TRUE(gAppState->scenario->modified());
+    EXPECT_TRUE(document().modified());
 
     wxCommandEvent order(wxEVT_MENU, 2000 + 4);
     panel->GetEventHandler()->ProcessEvent(order);
@@ -117,7 +125,7 @@ TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
     wxCommandEvent remove(wxEVT_MENU, cPanelSurface::ID_DELETE);
     panel->GetEventHandler()->ProcessEvent(remove);
     EXPECT_EQ(grid()[1366].occupant, nullptr);
-    EXPECT_EQ(gAppState->getHouse(1)->units.count(9), 0u);
+    EXPECT_EQ(document().house(1).units.count(9), 0u);
 }
 
 TEST_F(PanelSurfaceTest, StructureMenuDeletesTheStructure)
@@ -134,13 +142,13 @@ TEST_F(PanelSurfaceTest, StructureMenuDeletesTheStructure)
     panel->GetEventHandler()->ProcessEvent(remove);
     EXPECT_EQ(grid()[1170].occupant, nullptr);
     EXPECT_EQ(grid()[1235].occupant, nullptr);
-    EXPECT_EQ(gAppState->getHouse(1)->structures.count(17), 0u);
+    EXPECT_EQ(document().house(1).structures.count(17), 0u);
 }
 
 TEST_F(PanelSurfaceTest, CellMenuAddsAndDeletesSpice)
 {
     ASSERT_TRUE(startEditor());
-    cScenario& scenario = *gAppState->scenario;
+    cScenario& scenario = document();
     const uint16_t target = emptySandCell();
     ASSERT_NE(target, 0);
     const wxPoint at = cellPoint(target % 64, target / 64);
@@ -176,13 +184,13 @@ TEST_F(PanelSurfaceTest, CellMenuAddsAndDeletesSpice)
 TEST_F(PanelSurfaceTest, TimerScrollsWhileTheMouseRestsAtTheLeftEdge)
 {
     ASSERT_TRUE(startEditor());
-    cScreenPlayfield& view = *gAppState->playfield;
-    view.setView(view.playArea.x + 2, view.playArea.y + 2);
+    cScreenPlayfield& view = playfield();
+    view.setView(view.playArea().x + 2, view.playArea().y + 2);
     mouse(wxEVT_MOTION, 4, 100); // playfield x 2: inside the first four pixels
     wxTimerEvent tick(panel->scrollTimer);
     for (int i = 0; i < 4; ++i)
         panel->GetEventHandler()->ProcessEvent(tick);
-    EXPECT_EQ(view.viewX, view.playArea.x);
+    EXPECT_EQ(view.viewX, view.playArea().x);
 }
 
 TEST_F(PanelSurfaceTest, MinimapClickMovesTheView)
@@ -191,15 +199,15 @@ TEST_F(PanelSurfaceTest, MinimapClickMovesTheView)
     cPanelMinimap& minimap = *frame->panelMinimap;
     EXPECT_EQ(minimap.GetTitle(), "Map Overview");
     EXPECT_EQ(minimap.GetSize(), wxSize(134, 156));
-    cScreenPlayfield& view = *gAppState->playfield;
-    const int columns = gAppState->viewColumns;
-    const int rows = gAppState->viewRows;
+    cScreenPlayfield& view = playfield();
+    const int columns = session().viewColumns;
+    const int rows = session().viewRows;
 
     wxMouseEvent click(wxEVT_LEFT_DOWN);
     click.m_x = 64;
     click.m_y = 64;
     minimap.GetEventHandler()->ProcessEvent(click);
-    const auto& area = view.playArea;
+    const auto& area = view.playArea();
     int expectX = 32 - columns / 2, expectY = 32 - rows / 2;
     if (expectX < area.x)
         expectX = area.x;
@@ -211,7 +219,7 @@ TEST_F(PanelSurfaceTest, MinimapClickMovesTheView)
         expectY = area.y + area.height - rows + 1;
     EXPECT_EQ(view.viewX, expectX);
     EXPECT_EQ(view.viewY, expectY);
-    EXPECT_EQ(gAppState->scenario->tacticalPos, expectY * 64 + expectX);
+    EXPECT_EQ(document().tacticalPos, expectY * 64 + expectX);
 
     wxCloseEvent close(wxEVT_CLOSE_WINDOW);
     minimap.GetEventHandler()->ProcessEvent(close);

@@ -4,10 +4,12 @@
 #include "fixtures/GameFileBuilder.h"
 
 #include "app/cFrameHalvex.h"
-#include "app/cHalvexApp.h"
-#include "render/cScreenPlayfield.h"
-#include "scenario/cAppState.h"
-#include "scenario/cScenario.h"
+#include "model/cHouse.h"
+#include "model/cScenario.h"
+#include "session/cSession.h"
+#include "ui/cPanelSurface.h"
+
+#include <wx/dcmemory.h>
 
 #include <filesystem>
 
@@ -30,7 +32,7 @@ TEST_F(StartupTest, MissingGameFilesGiveTheirMessageAndNoWindow)
         messages.clear();
         std::filesystem::remove(dataFolder() / c.removed);
         EXPECT_FALSE(startEditor()) << c.removed;
-        EXPECT_EQ(gAppState, nullptr);
+        EXPECT_EQ(editor, nullptr);
         EXPECT_EQ(frame, nullptr);
         ASSERT_EQ(messages.size(), 1u) << c.removed;
         EXPECT_EQ(messages[0].caption, "Data not found");
@@ -52,13 +54,11 @@ TEST_F(StartupTest, StartsOnTheFirstScenarioOfHouseOne)
 {
     ASSERT_TRUE(startEditor());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(cHalvexApp::firstScenarioName(), "SCENA001.INI");
-    ASSERT_NE(gAppState->scenario, nullptr);
-    EXPECT_EQ(gAppState->scenario->seed, 1000);
-    EXPECT_NE(gAppState->scenario->grid, nullptr);
-    EXPECT_FALSE(gAppState->scenario->modified());
-    EXPECT_EQ(gAppState->frame, frame);
-    EXPECT_EQ(gAppState->panelSurface, panel);
+    EXPECT_EQ(editor->firstScenarioName(), "SCENA001.INI");
+    EXPECT_EQ(session().source().kind, cScenarioSource::Kind::GameArchive);
+    EXPECT_EQ(session().source().name, "SCENA001.INI");
+    EXPECT_EQ(document().seed, 1000);
+    EXPECT_FALSE(document().modified());
     EXPECT_TRUE(frame->GetTitle().StartsWith("Halvex ("));
 }
 
@@ -71,9 +71,13 @@ TEST_F(StartupTest, FirstScenarioMissingStartsOnAnEmptyMap)
     ASSERT_TRUE(startEditor());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("SCENA001.INI"), std::string::npos);
-    ASSERT_NE(gAppState->scenario, nullptr);
-    EXPECT_NE(gAppState->scenario->grid, nullptr);
-    EXPECT_NE(gAppState->playfield, nullptr);
+    EXPECT_EQ(session().source().kind, cScenarioSource::Kind::None);
+    EXPECT_EQ(document().seed, 0);
+    for (int house = 0; house < cScenario::houseCount; ++house)
+        EXPECT_TRUE(document().house(house).units.empty()) << house;
+    wxBitmap target(panel->GetClientSize());
+    wxMemoryDC dc(target);
+    EXPECT_TRUE(panel->paintTo(dc));
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "app/cEditor.h"
+
+#include "formats/Exception.h"
+#include "game/cHouseType.h"
+#include "render/cSessionRenderers.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
+#include "ui/cUserPrompts.h"
+
+#include <wx/msgdlg.h>
+
+namespace {
+
+void showFatal(const std::string& text) {
+    cUserPrompts::messageBox(wxString::FromUTF8(text.c_str()), cStartupFailure::title, wxOK | wxCENTRE, nullptr);
+}
+
+void showLoadProblem(const std::string& text) {
+    cUserPrompts::messageBox(wxString::FromUTF8(text.c_str()), "Halvex - Load Scenario", wxOK | wxICON_WARNING,
+                             nullptr);
+}
+
+} // namespace
+
+std::unique_ptr<cEditor> cEditor::start(const std::string& dataDirectory) {
+    auto game = std::make_unique<cGameData>(dataDirectory);
+    if (const std::optional<cStartupFailure> failure = game->load()) {
+        showFatal(failure->message());
+        return nullptr;
+    }
+    std::unique_ptr<cEditor> editor(new cEditor(std::move(game)));
+    editor->openFirstScenario();
+    return editor;
+}
+
+cEditor::cEditor(std::unique_ptr<cGameData> game)
+    : mGame(std::move(game)), mSession(std::make_unique<cSession>(*mGame)),
+      mRenderers(std::make_unique<cSessionRenderers>(*mSession)) {}
+
+cEditor::~cEditor() = default;
+
+std::string cEditor::firstScenarioName() const {
+    const cHouseType* house = mGame->tables().houseType(1);
+    return "SCEN" + (house ? house->letter : std::string()) + "001.INI";
+}
+
+void cEditor::openFirstScenario() {
+    const std::string first = firstScenarioName();
+    try {
+        mSession->open({cScenarioSource::Kind::GameArchive, first});
+    } catch (const formats::Exception& failure) {
+        showLoadProblem("Could not load the first scenario \"" + first + "\":\n\n" + failure.what() +
+                        "\n\nStarting with an empty scenario.");
+    }
+}

@@ -1,0 +1,45 @@
+#include "edit/cBasicsValues.h"
+
+#include "model/cScenario.h"
+#include "edit/cTextValue.h"
+
+std::array<bool, 4> cBasicsValues::flagChecks(int flags)
+{
+    std::array<bool, 4> checks{};
+    for (int bit = 0; bit < 4; ++bit)
+        checks[bit] = (flags >> bit) & 1;
+    return checks;
+}
+
+int cBasicsValues::flagsFromChecks(const std::array<bool, 4>& checks)
+{
+    int flags = 0;
+    for (int bit = 0; bit < 4; ++bit)
+        if (checks[bit])
+            flags |= 1 << bit;
+    return flags;
+}
+
+cBasicsValues cBasicsValues::fromScenario(const cScenario& scenario)
+{
+    cBasicsValues values;
+    values.timeOut = std::to_string(scenario.timeOut);
+    values.scaleButton = scenario.mapScale == 0 || scenario.mapScale == 1 ? scenario.mapScale : -1;
+    values.lose = flagChecks(scenario.loseFlags);
+    values.win = flagChecks(scenario.winFlags);
+    values.losePicture = scenario.losePicture;
+    values.winPicture = scenario.winPicture;
+    values.briefPicture = scenario.briefPicture;
+    return values;
+}
+
+void cBasicsValues::applyTo(cScenario& scenario) const
+{
+    scenario.mapScale = scaleButton == 1 ? 1 : 0;
+    scenario.timeOut = cTextValue::toInt(timeOut);
+    scenario.loseFlags = flagsFromChecks(lose);
+    scenario.winFlags = flagsFromChecks(win);
+    scenario.losePicture = losePicture;
+    scenario.winPicture = winPicture;
+    scenario.briefPicture = briefPicture;
+}

@@ -1,0 +1,50 @@
+#include "edit/cHouseSettings.h"
+
+#include "model/cHouse.h"
+#include "edit/cTextValue.h"
+
+bool cHouseSettings::isHumanBrain(const std::string& brain)
+{
+    return cTextValue::lowered(brain) == "human";
+}
+
+cHouseSettings cHouseSettings::fromHouse(const cHouse& house)
+{
+    cHouseSettings settings;
+    settings.credits = static_cast<uint16_t>(house.credits);
+    settings.quota = static_cast<uint16_t>(house.quota);
+    settings.maxUnit = static_cast<uint16_t>(house.maxUnit);
+    settings.human = isHumanBrain(house.brain);
+    return settings;
+}
+
+void cHouseSettings::applyTo(cHouse& house) const
+{
+    house.credits = credits;
+    house.quota = quota;
+    house.maxUnit = maxUnit;
+    house.brain = human ? "Human" : "CPU";
+}
+
+std::string cHouseSettings::creditsText() const
+{
+    return cTextValue::signed16(credits);
+}
+
+std::string cHouseSettings::quotaText() const
+{
+    return cTextValue::signed16(quota);
+}
+
+std::string cHouseSettings::maxUnitText() const
+{
+    return cTextValue::signed16(maxUnit);
+}
+
+void cHouseSettings::readTexts(const std::string& quotaText, const std::string& creditsText,
+                               const std::string& maxUnitText)
+{
+    quota = cTextValue::toUint16(quotaText);
+    credits = cTextValue::toUint16(creditsText);
+    maxUnit = cTextValue::toUint16(maxUnitText);
+}

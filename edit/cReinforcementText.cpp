@@ -1,0 +1,30 @@
+#include "edit/cReinforcementText.h"
+
+#include "game/cGameNames.h"
+#include "game/cHouseType.h"
+#include "model/cReinforcement.h"
+#include "model/cScenario.h"
+#include "edit/cTextValue.h"
+
+#include <cstdlib>
+
+
+cReinforcementText cReinforcementText::fromReinforcement(const cReinforcement& reinforcement,
+                                                         const std::string& houseName, const std::string& unitName)
+{
+    return {reinforcement.repeat ? "True" : "False", std::to_string(reinforcement.time),
+            cGameNames::locationName(reinforcement.location), unitName, houseName};
+}
+
+bool cReinforcementText::namesHouse(const std::vector<std::string>& houseNames) const
+{
+    return cTextValue::isOneOf(houseNames, house);
+}
+
+void cReinforcementText::addTo(cScenario& scenario, const cGameNames& names) const
+{
+    scenario.reinforcements.push_back({names.house(house).value_or(cHouseType::count),
+                                       names.unitType(unitType).value_or(0),
+                                       cGameNames::location(direction).value_or(0),
+                                       static_cast<uint16_t>(std::atoi(time.c_str())), repeats()});
+}

@@ -1,0 +1,32 @@
+#include "edit/cTeamRow.h"
+
+#include "game/cGameNames.h"
+#include "game/cHouseType.h"
+#include "model/cScenario.h"
+#include "edit/cTextValue.h"
+#include "model/cTeam.h"
+
+#include <cstdlib>
+
+
+cTeamRow cTeamRow::fromTeam(const cTeam& team, const std::string& houseName, const std::string& actionName,
+                            const std::string& movementName)
+{
+    return {houseName, actionName, movementName, std::to_string(team.minUnits), std::to_string(team.maxUnits)};
+}
+
+bool cTeamRow::namesHouse(const std::vector<std::string>& houseNames) const
+{
+    return cTextValue::isOneOf(houseNames, house);
+}
+
+void cTeamRow::addTo(cScenario& scenario, const cGameNames& names) const
+{
+    cTeam team;
+    team.house = names.house(house).value_or(cHouseType::count);
+    team.action = static_cast<uint16_t>(names.teamAction(action).value_or(0));
+    team.movement = static_cast<uint16_t>(names.movement(movement).value_or(0));
+    team.minUnits = static_cast<uint16_t>(std::atoi(minUnits.c_str()));
+    team.maxUnits = static_cast<uint16_t>(std::atoi(maxUnits.c_str()));
+    scenario.teams.push_back(team);
+}

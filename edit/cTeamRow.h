@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class cGameNames;
+class cScenario;
+struct cTeam;
+
+// One row of the Teams dialog: the five texts of a team.
+struct cTeamRow {
+    std::string house;
+    std::string action;
+    std::string movement;
+    std::string minUnits;
+    std::string maxUnits;
+
+    // The row of a team, with its names looked up by the caller.
+    static cTeamRow fromTeam(const cTeam& team, const std::string& houseName, const std::string& actionName,
+                             const std::string& movementName);
+    // A row whose house names no house cannot become a team: the model has no
+    // house for it. The single-team editor refuses such a row.
+    bool namesHouse(const std::vector<std::string>& houseNames) const;
+    // Appends the row to the scenario's teams: a name that matches nothing
+    // gives the first entry (a house past the game's), a number the leading
+    // digits of the text.
+    void addTo(cScenario& scenario, const cGameNames& names) const;
+};

@@ -1,0 +1,16 @@
+#include "game/cUnitType.h"
+
+#include "game/cGameExe.h"
+
+cUnitType::cUnitType(const cGameExe& exe, uint16_t index_) : index(index_) {
+    formats::ByteReader e = exe.entry(exe.version()->unitTable, entrySize, count, index);
+    e.readBytes(entry.data(), entrySize);
+    name = exe.getString(e.peekUint32LE(0x02));
+    secondText = exe.getString(e.peekUint32LE(0x08));
+    flags = e.peekUint16LE(0x0C);
+    iconShape = e.peekUint16LE(0x14);
+    movementType = e.peekUint16LE(0x3C);
+    bodyShape = e.peekUint16LE(0x44);
+    turretShape = e.peekUint16LE(0x46);
+    frameMode = e.peekUint16LE(0x4A);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "io/cLoadWarning.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class cGameNames;
+class cScenario;
+
+namespace formats {
+class ByteReader;
+}
+
+// Reads a scenario in the Amiga form: one stream of tagged records in which
+// houses, types and locations are indexes and nearly every number is a 16-bit
+// big-endian word. Such a scenario is saved in the INI form like any other.
+class cAmigaScenarioReader {
+public:
+    cAmigaScenarioReader(cScenario& scenario, const cGameNames& names, std::vector<cLoadWarning>& warnings);
+
+    // Fills the empty scenario from the bytes. Never fails: whatever cannot be
+    // taken in as written becomes a load warning.
+    void read(const std::vector<uint8_t>& bytes);
+
+private:
+    // Handles the record whose tag and code have been read; false at the end tag.
+    bool readRecord(formats::ByteReader& in, uint8_t tag, uint8_t code);
+    void readBasic(formats::ByteReader& in, uint8_t code);
+    void readMap(formats::ByteReader& in, uint8_t code);
+    void readHouseBlock(formats::ByteReader& in, uint8_t tag, uint8_t code);
+    void readChoam(formats::ByteReader& in, uint8_t code);
+    void readTeam(formats::ByteReader& in);
+    void readUnit(formats::ByteReader& in);
+    void readStructure(formats::ByteReader& in, uint8_t code);
+    void readReinforcement(formats::ByteReader& in);
+    void finishMap();
+
+    void warn(const std::string& key, const std::string& message);
+    void warnRecord(const std::string& message);
+
+    cScenario& mScenario;
+    const cGameNames& mNames;
+    std::vector<cLoadWarning>& mWarnings;
+    size_t mRecordStart = 0;
+    bool mSeedRead = false;
+    bool mObjectsAfterMap = false;
+    std::string mFieldListAtSeed;
+    std::string mBloomListAtSeed;
+};

@@ -1,0 +1,270 @@
+#include "io/cScenarioIniLoader.h"
+
+#include "game/cGameNames.h"
+#include "game/cUnitType.h"
+#include "io/cScenarioIniReader.h"
+#include "io/structureReachesPastTheMap.h"
+#include "model/cHouse.h"
+#include "model/cMapList.h"
+#include "model/cScenario.h"
+#include "formats/splitCommas.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr int kChoamUnitTypes = 18;
+const char* const kPastTheMap = "the structure reaches past the edge of the map; only its cells on the map are taken";
+// What the game gives a house whose section names no unit limit.
+constexpr int kDefaultMaxUnit = 39;
+
+uint16_t low16(int value) { return static_cast<uint16_t>(value); }
+
+// One value of a list section being read: its fields, checked and looked up,
+// with a load warning for whatever cannot be taken in as written.
+class ListValue {
+public:
+    using Lookup = std::optional<int> (cGameNames::*)(const std::string&) const;
+
+    ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section, const std::string& key,
+              const std::string& value)
+        : mIni(ini), mNames(names), mSection(section), mKey(key), mFields(splitCommas(value)) {}
+
+    const std::string& key() const { return mKey; }
+    const std::string& field(size_t i) const { return mFields[i]; }
+    void warn(const std::string& message) { mIni.warn(mSection, mKey, message); }
+
+    // Too few fields leave the entry out; fields past those needed are ignored.
+    bool hasFields(size_t needed, const std::string& what) {
+        const std::string count = std::to_string(mFields.size()) + (mFields.size() == 1 ? " field" : " fields");
+        if (mFields.size() < needed) {
+            warn("has " + count + ", " + what + " needs " + std::to_string(needed) + "; not loaded");
+            return false;
+        }
+        if (mFields.size() > needed)
+            warn("has " + count + ", " + what + " needs " + std::to_string(needed) + "; the fields after field " +
+                 std::to_string(needed) + " are ignored");
+        return true;
+    }
+
+    // The index of the name in field i; a name that matches nothing leaves the entry out.
+    std::optional<int> named(size_t i, const std::string& what, Lookup lookup) {
+        std::optional<int> index = (mNames.*lookup)(mFields[i]);
+        if (!index)
+            warn(what + " \"" + mFields[i] + "\" matches no " + what + "; not loaded");
+        return index;
+    }
+
+    // The number at the start of field i (the C library's atoi), 0 with a
+    // warning when the field holds no number at all.
+    int number(size_t i, const std::string& what) {
+        const char* text = mFields[i].c_str();
+        char* end = nullptr;
+        const long value = std::strtol(text, &end, 10);
+        if (end == text)
+            warn(what + " \"" + mFields[i] + "\" is not a number; read as 0");
+        return static_cast<int>(value);
+    }
+
+    std::optional<uint16_t> onMap(int position) {
+        const uint16_t cell = low16(position);
+        if (cell >= cScenario::cellCount) {
+            warn("position " + std::to_string(cell) + " is off the map; not loaded");
+            return std::nullopt;
+        }
+        return cell;
+    }
+
+private:
+    cScenarioIniReader& mIni;
+    const cGameNames& mNames;
+    const std::string& mSection;
+    const std::string& mKey;
+    std::vector<std::string> mFields;
+};
+
+// Runs `read` on every value of the section walk.
+template <typename Read>
+void forEachValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section, Read read) {
+    for (const auto& [key, value] : ini.walk(section)) {
+        ListValue entry(ini, names, section, key, value);
+        read(entry);
+    }
+}
+} // namespace
+
+cScenarioIniLoader::cScenarioIniLoader(cScenario& scenario, const cGameNames& names,
+                                       std::vector<cLoadWarning>& warnings)
+    : mScenario(scenario), mNames(names), mWarnings(warnings) {}
+
+void cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
+    cScenarioIniReader ini(bytes, mWarnings);
+    readBasics(ini);
+    readHouses(ini);
+    // The game puts its structures on the map before it lays the landscape
+    // lists, so that spice fields and their edges leave them alone: the
+    // objects go onto the bare cells first and the map is built after them.
+    readTeams(ini);
+    readUnits(ini);
+    readStructures(ini);
+    readChoam(ini);
+    readReinforcements(ini);
+    for (int house = 0; house < cScenario::houseCount; ++house)
+        mScenario.house(house).resetStructureFrames();
+    mScenario.buildMap();
+    ini.reportUnused();
+}
+
+void cScenarioIniLoader::readBasics(cScenarioIniReader& ini) {
+    mScenario.losePicture = ini.readString("BASIC", "LosePicture", "");
+    mScenario.briefPicture = ini.readString("BASIC", "BriefPicture", "");
+    mScenario.winPicture = ini.readString("BASIC", "WinPicture", "");
+    mScenario.mapScale = ini.readInt("BASIC", "MapScale", 0);
+    mScenario.seed = ini.readInt("MAP", "Seed", 0);
+    mScenario.fieldList = ini.readString("MAP", "Field", "");
+    mScenario.bloomList = ini.readString("MAP", "Bloom", "");
+    mScenario.specialList = ini.readString("MAP", "Special", "");
+    mScenario.timeOut = ini.readInt("BASIC", "TimeOut", 0);
+    mScenario.cursorPos = ini.readInt("BASIC", "CursorPos", 0);
+    mScenario.tacticalPos = ini.readInt("BASIC", "TacticalPos", 0);
+    mScenario.loseFlags = ini.readInt("BASIC", "LoseFlags", 0);
+    mScenario.winFlags = ini.readInt("BASIC", "WinFlags", 0);
+    for (const auto& [key, list] : {std::pair<const char*, const std::string*>{"Field", &mScenario.fieldList},
+                                    {"Bloom", &mScenario.bloomList},
+                                    {"Special", &mScenario.specialList}})
+        for (const std::string& entry : cMapList::outOfMapEntries(*list))
+            ini.warn("MAP", key, "entry \"" + entry + "\" is off the map; skipped");
+}
+
+void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
+    for (int index = 0; index < cScenario::houseCount; ++index) {
+        const std::string section = mNames.houseName(index);
+        cHouse* house = &mScenario.house(index);
+        house->quota = low16(ini.readInt(section, "Quota", 0));
+        house->credits = low16(ini.readInt(section, "Credits", 0));
+        house->brain = ini.readString(section, "Brain", "");
+        std::optional<std::string> maxUnit = ini.find(section, "MaxUnit");
+        if (maxUnit) {
+            house->maxUnit = low16(cScenarioIniReader::toInt(*maxUnit));
+        } else if (ini.find(section, "Brain")) {
+            // The game gives such a house its default limit; reading it as 0
+            // would drop the house's whole section on saving.
+            std::string instead;
+            for (const std::string& key : ini.keyNames(section))
+                if (key != "Quota" && key != "Credits" && key != "Brain" && instead.empty()) {
+                    instead = key;
+                    ini.markUsed(section, key);
+                }
+            house->maxUnit = kDefaultMaxUnit;
+            ini.warn(section, instead.empty() ? "MaxUnit" : instead,
+                     (instead.empty() ? std::string("no \"MaxUnit\" key") : "key \"" + instead + "\" is not \"MaxUnit\"") +
+                         "; MaxUnit read as the game's default " + std::to_string(kDefaultMaxUnit));
+        } else {
+            house->maxUnit = 0;
+            if (!ini.keyNames(section).empty())
+                ini.warn(section, "", "no \"MaxUnit\" and no \"Brain\": MaxUnit is 0, so the house is not written on saving");
+        }
+    }
+}
+
+void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
+    forEachValue(ini, mNames, "TEAMS", [&](ListValue& entry) {
+        if (!entry.hasFields(5, "a team"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
+        if (!house)
+            return;
+        const std::optional<int> action = mNames.teamAction(entry.field(1));
+        if (!action)
+            entry.warn("team action \"" + entry.field(1) + "\" matches no team action; read as \"" +
+                       mNames.teamActionName(0) + "\"");
+        const std::optional<int> movement = mNames.movement(entry.field(2));
+        if (!movement)
+            entry.warn("movement \"" + entry.field(2) + "\" matches no movement type; read as \"" +
+                       mNames.movementName(0) + "\"");
+        cTeam team;
+        team.house = *house;
+        team.action = low16(action.value_or(0));
+        team.movement = low16(movement.value_or(0));
+        team.minUnits = low16(entry.number(3, "minimum"));
+        team.maxUnits = low16(entry.number(4, "maximum"));
+        mScenario.teams.push_back(team);
+    });
+}
+
+void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
+    forEachValue(ini, mNames, "UNITS", [this](ListValue& entry) {
+        if (!entry.hasFields(6, "a unit"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
+        const std::optional<int> type = entry.named(1, "unit type", &cGameNames::unitType);
+        const int health = entry.number(2, "health");
+        const std::optional<uint16_t> position = entry.onMap(entry.number(3, "position"));
+        const int angle = entry.number(4, "angle");
+        const std::optional<int> action = entry.named(5, "order", &cGameNames::action);
+        if (house && type && position && action)
+            mScenario.house(*house).addUnit(low16(*type), low16(health), *position, static_cast<uint8_t>(angle),
+                                                 static_cast<uint8_t>(*action));
+    });
+}
+
+void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
+    forEachValue(ini, mNames, "STRUCTURES", [this](ListValue& entry) {
+        uint16_t position = 0;
+        int health = 256;
+        if (entry.key().compare(0, 3, "GEN") == 0)
+            position = low16(std::atoi(entry.key().c_str() + 3));
+        const bool genForm = position != 0;
+        if (!entry.hasFields(genForm ? 2 : 4, "a structure"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
+        const std::optional<int> type = entry.named(1, "structure type", &cGameNames::structureType);
+        if (!genForm) {
+            health = entry.number(2, "health");
+            position = low16(entry.number(3, "position"));
+        }
+        const std::optional<uint16_t> cell = entry.onMap(position);
+        if (!house || !type || !cell)
+            return;
+        if (structureReachesPastTheMap(mScenario.game(), low16(*type), *cell))
+            entry.warn(kPastTheMap);
+        mScenario.house(*house).addStructure(low16(*type), low16(health), *cell);
+    });
+}
+
+void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
+    mScenario.choam.clear();
+    for (int type = 0; type < kChoamUnitTypes; ++type) {
+        const std::string name = mNames.unitTypeName(type);
+        const int count = ini.readInt("CHOAM", name, 0);
+        if (count != 0)
+            mScenario.choam.push_back({name, count});
+    }
+    for (const std::string& key : ini.keyNames("CHOAM")) {
+        const std::optional<int> type = mNames.unitType(key);
+        if (!type || *type >= kChoamUnitTypes) {
+            ini.warn("CHOAM", key, "matches no unit type the starport sells; not kept");
+            ini.markUsed("CHOAM", key);
+        }
+    }
+}
+
+void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
+    mScenario.reinforcements.clear();
+    forEachValue(ini, mNames, "REINFORCEMENTS", [&](ListValue& entry) {
+        if (!entry.hasFields(4, "a reinforcement"))
+            return;
+        const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
+        const std::optional<int> type = entry.named(1, "unit type", &cGameNames::unitType);
+        const int location = cGameNames::location(entry.field(2)).value_or(0);
+        if (cGameNames::locationName(location) != entry.field(2))
+            entry.warn("location \"" + entry.field(2) + "\" matches no location; read as \"" + cGameNames::locationName(0) +
+                       "\"");
+        const int time = entry.number(3, "time");
+        if (house && type)
+            mScenario.reinforcements.push_back(
+                {*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos});
+    });
+}
+

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "io/cLoadWarning.h"
+
+#include <cstdint>
+#include <vector>
+
+class cGameNames;
+class cScenario;
+class cScenarioIniReader;
+
+// Reads a scenario INI text into an empty scenario, section by section, in
+// the order the game takes them in.
+class cScenarioIniLoader {
+public:
+    cScenarioIniLoader(cScenario& scenario, const cGameNames& names, std::vector<cLoadWarning>& warnings);
+
+    // Never fails: whatever cannot be taken in as written becomes a load warning.
+    void read(const std::vector<uint8_t>& bytes);
+
+private:
+    void readBasics(cScenarioIniReader& ini);
+    void readHouses(cScenarioIniReader& ini);
+    void readTeams(cScenarioIniReader& ini);
+    void readUnits(cScenarioIniReader& ini);
+    void readStructures(cScenarioIniReader& ini);
+    void readChoam(cScenarioIniReader& ini);
+    void readReinforcements(cScenarioIniReader& ini);
+
+    cScenario& mScenario;
+    const cGameNames& mNames;
+    std::vector<cLoadWarning>& mWarnings;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "io/cLoadedScenario.h"
+#include "io/cScenarioSource.h"
+
+#include <cstdint>
+#include <vector>
+
+class cGameContext;
+class cGameNames;
+class cResources;
+
+// Reads scenarios from files on disk or the mounted game archives, in the
+// INI or the Amiga form, into new scenario documents.
+class cScenarioLoader {
+public:
+    cScenarioLoader(const cResources& resources, cGameContext& game, const cGameNames& names)
+        : mResources(resources), mGame(game), mNames(names) {}
+
+    // The bytes of a scenario source, or formats::FileException saying why they
+    // cannot be read (file missing or unreadable, member in no mounted archive).
+    std::vector<uint8_t> readSource(const cScenarioSource& source) const;
+    // Reads the source into a new scenario; throws as readSource does, before
+    // anything is made.
+    cLoadedScenario load(const cScenarioSource& source) const;
+    // A new scenario from bytes already in memory. Never fails: whatever cannot
+    // be taken in as written becomes a load warning.
+    cLoadedScenario fromBytes(const std::vector<uint8_t>& bytes, cScenarioSource::Kind kind) const;
+
+private:
+    const cResources& mResources;
+    cGameContext& mGame;
+    const cGameNames& mNames;
+};

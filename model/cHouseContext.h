@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/cGameContext.h"
+
+class cMapGrid;
+
+// What houses and their units and structures need: the game, and the grid of
+// the scenario they stand on. Each scenario answers it for its own houses.
+class cHouseContext : public cGameContext {
+public:
+    // The grid objects are placed on; null while there is none.
+    virtual cMapGrid* grid() = 0;
+};

@@ -1,0 +1,336 @@
+#include "model/cMapGenerator.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int side = 64;
+
+// A neighbour outside the map counts as the cell itself, in smoothing and autotiling.
+uint8_t valueOrSelf(const uint8_t* values, int row, int column, uint8_t self) {
+    if (row < 0 || row >= side || column < 0 || column >= side)
+        return self;
+    return values[row * side + column];
+}
+
+// Branch-free: on generated terrain these tests go either way at random.
+uint8_t autotileMatch(uint8_t c, uint8_t neighbour) {
+    return static_cast<uint8_t>((neighbour == c) | ((c == 4) & (neighbour == 6)) | ((c == 8) & (neighbour == 9)));
+}
+
+// The autotiled value is a base for the landscape plus the joined sides;
+// sand (0) has a single tile and values outside the landscape keep only the
+// sides. Arithmetic rather than a table so that whole rows go at once.
+uint8_t autotileValue(uint8_t c, uint8_t bits) {
+    const auto when = [](bool test, uint8_t value) { return static_cast<uint8_t>(value & -static_cast<uint8_t>(test)); };
+    const uint8_t base = when(c == 2, 17) | when(c == 4, 1) | when(c == 6, 33) | when(c == 8, 49) | when(c == 9, 65);
+    return when(c != 0, static_cast<uint8_t>(base + bits));
+}
+
+// Sixteen cells at once with the compiler's vector extension; comparisons
+// give all ones (0xFF) per matching byte.
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+
+Bytes16 load16(const uint8_t* at) {
+    Bytes16 v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+Bytes16 autotile16(const uint8_t* value, const uint8_t* alias) {
+    const Bytes16 c = load16(value);
+    const auto match = [&](ptrdiff_t offset) {
+        return reinterpret_cast<Bytes16>((load16(value + offset) == c) | (load16(alias + offset) == c));
+    };
+    const Bytes16 bits = (match(-side) & 1) | (match(1) & 2) | (match(side) & 4) | (match(-1) & 8);
+    const auto when = [&](uint8_t landscape, uint8_t base) { return reinterpret_cast<Bytes16>(c == landscape) & base; };
+    const Bytes16 base = when(2, 17) | when(4, 1) | when(6, 33) | when(8, 49) | when(9, 65);
+    return (base + bits) & reinterpret_cast<Bytes16>(c != 0);
+}
+
+// Border cells take the slow road, where missing neighbours count as the cell itself.
+template <typename Visit>
+void forEachBorderCell(Visit&& visit) {
+    for (int column = 0; column < side; ++column) {
+        visit(0, column);
+        visit(side - 1, column);
+    }
+    for (int row = 1; row < side - 1; ++row) {
+        visit(row, 0);
+        visit(row, side - 1);
+    }
+}
+
+} // namespace
+
+cMapGenerator::cMapGenerator(const cLandscapeTables& tables) : mTables(tables) {}
+
+int16_t cMapGenerator::normalizeSeed(int seed) {
+    return static_cast<int16_t>(static_cast<uint16_t>(seed & 0xFFFF));
+}
+
+void cMapGenerator::setState(uint8_t r0, uint8_t r1, uint8_t r2) {
+    mR0 = r0;
+    mR1 = r1;
+    mR2 = r2;
+}
+
+void cMapGenerator::generate(int seed) {
+    seedWith(seed);
+    coarseHeights();
+    raise();
+    flatten();
+    placeCoarse();
+    interpolate();
+    smooth();
+    classify();
+    addSpice();
+    autotile();
+    applyTiles();
+}
+
+void cMapGenerator::seedWith(int seed) {
+    const int16_t s = normalizeSeed(seed);
+    mSeed = s;
+    setState(static_cast<uint8_t>(s & 0xFF), static_cast<uint8_t>((s >> 8) & 0xFF), s < 0 ? 0xFF : 0x00);
+    mMap.fill(0);
+}
+
+void cMapGenerator::coarseHeights() {
+    for (int i = 0; i < coarseBytes - 1; ++i)
+        mCoarse[i] = std::min<uint8_t>(randomNibble(), 10);
+    mCoarse[coarseBytes - 1] = 0;
+}
+
+// Drops the stamp of offsets at a random spot of the coarse grid: raising adds
+// a random height to each hit value, flattening sets it to a small one.
+void cMapGenerator::stampCoarse(bool flatten) {
+    const int base = random();
+    for (int8_t offset : mTables.stampOffsets) {
+        const int index = std::clamp(base + offset, 0, coarseBytes - 1);
+        if (flatten)
+            mCoarse[index] = random() & 0x03;
+        else
+            mCoarse[index] = (mCoarse[index] + randomNibble()) & 0x0F;
+    }
+}
+
+void cMapGenerator::raise() {
+    const int n = randomNibble();
+    for (int i = 0; i <= n; ++i)
+        stampCoarse(false);
+}
+
+void cMapGenerator::flatten() {
+    const int n = random() & 0x03;
+    for (int i = 0; i <= n; ++i)
+        stampCoarse(true);
+}
+
+void cMapGenerator::placeCoarse() {
+    for (int by = 0; by < 16; ++by)
+        for (int bx = 0; bx < 16; ++bx)
+            mMap[(4 * by) * side + 4 * bx] = mCoarse[by * 16 + bx] & 0x0F;
+}
+
+void cMapGenerator::interpolate() {
+    // Inside the map a pair's cells are plain offsets from the block corner;
+    // only blocks whose pairs reach past the last row or column need the
+    // game's 16-bit OR arithmetic.
+    struct Linear {
+        int first, second, mid, reachX, reachY;
+    };
+    std::array<Linear, cLandscapeTables::pairCount> linear;
+    std::array<int, 2> reachX{}, reachY{};
+    for (int e = 0; e < cLandscapeTables::pairCount; ++e) {
+        const cLandscapeTables::Pair& pair = mTables.pairs[e];
+        const int first = pair.ay * side + pair.ax;
+        const int second = pair.by * side + pair.bx;
+        linear[e] = {first, second, (first + second) >> 1, std::max(pair.ax, pair.bx), std::max(pair.ay, pair.by)};
+        const int set = e / cLandscapeTables::stampCount;
+        reachX[set] = std::max(reachX[set], linear[e].reachX);
+        reachY[set] = std::max(reachY[set], linear[e].reachY);
+    }
+    for (int y = 0; y <= 60; y += 4) {
+        for (int x = 0; x <= 60; x += 4) {
+            const int set = (x / 4) % 2 == 0 ? 1 : 0;
+            const int firstEntry = set * cLandscapeTables::stampCount;
+            if (x + reachX[set] < side && y + reachY[set] < side) {
+                uint8_t* corner = mMap.data() + y * side + x;
+                for (int e = firstEntry; e < firstEntry + cLandscapeTables::stampCount; ++e) {
+                    const Linear& l = linear[e];
+                    corner[l.mid] = static_cast<uint8_t>((corner[l.first] + corner[l.second] + 1) >> 1);
+                }
+                continue;
+            }
+            for (int e = firstEntry; e < firstEntry + cLandscapeTables::stampCount; ++e)
+                interpolateAtEdge(x, y, mTables.pairs[e]);
+        }
+    }
+}
+
+void cMapGenerator::interpolateAtEdge(int x, int y, const cLandscapeTables::Pair& pair) {
+    const uint32_t p1 = ((x + pair.ax) | ((y + pair.ay) << 6)) & 0xFFFF;
+    const uint32_t p2 = ((x + pair.bx) | ((y + pair.by) << 6)) & 0xFFFF;
+    const uint32_t mid = (p1 + p2) >> 1;
+    if (mid >= cells)
+        return;
+    const uint32_t q1 = (((x + pair.ax) & 0x3F) | ((y + pair.ay) << 6)) & 0xFFFF;
+    const uint32_t q2 = (((x + pair.bx) & 0x3F) | ((y + pair.by) << 6)) & 0xFFFF;
+    mMap[mid] = static_cast<uint8_t>((at(q1) + at(q2) + 1) >> 1);
+}
+
+void cMapGenerator::smooth() {
+    uint8_t before[cells];
+    std::memcpy(before, mMap.data(), cells);
+    for (int row = 1; row < side - 1; ++row) {
+        const uint8_t* above = before + (row - 1) * side;
+        uint16_t columnSums[side];
+        for (int column = 0; column < side; ++column)
+            columnSums[column] = above[column] + above[column + side] + above[column + 2 * side];
+        for (int column = 1; column < side - 1; ++column)
+            mMap[row * side + column] =
+                static_cast<uint8_t>((columnSums[column - 1] + columnSums[column] + columnSums[column + 1]) / 9);
+    }
+    forEachBorderCell([&](int row, int column) {
+        const uint8_t self = before[row * side + column];
+        int sum = 0;
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc)
+                sum += valueOrSelf(before, row + dr, column + dc, self);
+        mMap[row * side + column] = static_cast<uint8_t>(sum / 9);
+    });
+}
+
+void cMapGenerator::classify() {
+    const int rock = std::clamp(randomNibble(), uint8_t(8), uint8_t(12));
+    const int mountain = rock + 4;
+    // The game keeps the drift level below the rock level; drawn as 0 it
+    // would otherwise wrap to 0xFFFF.
+    const uint16_t drawnDrift = static_cast<uint16_t>((random() & 0x03) - 1);
+    const int drift = std::min<uint16_t>(drawnDrift, static_cast<uint16_t>(rock - 3));
+    uint8_t landscapeOf[256];
+    for (int v = 0; v < 256; ++v)
+        landscapeOf[v] = v > mountain ? 6 : v >= rock ? 4 : v <= drift ? 2 : 0;
+    for (int i = 0; i < cells; ++i)
+        mMap[i] = landscapeOf[mMap[i]];
+}
+
+bool cMapGenerator::anyCellTakesSpice() const {
+    for (int i = 0; i < cells; ++i)
+        if (mTables.allowsSpice(mMap[i]))
+            return true;
+    return false;
+}
+
+void cMapGenerator::addSpice() {
+    int count = random() & 0x2F;
+    // The game searches for a spice cell until it finds one; on a map without
+    // any it would never stop.
+    if (count != 0 && !anyCellTakesSpice())
+        return;
+    while (count != 0) {
+        const uint8_t row = random() & 0x3F;
+        const uint8_t column = random() & 0x3F;
+        if (!mTables.allowsSpice(mMap[row * side + column]))
+            continue;
+        const int n = random() & 0x1F;
+        for (int k = 0; k < n;) {
+            const uint8_t distance = random() & 0x3F;
+            uint16_t x = static_cast<uint16_t>(column * 256 + 128);
+            uint16_t y = static_cast<uint16_t>(row * 256 + 128);
+            moveRandomly(x, y, distance);
+            const uint32_t p = (x >> 8) | ((y >> 8) << 6);
+            if (p < cells) {
+                addSpiceOnCell(static_cast<uint16_t>(p));
+                ++k;
+            }
+        }
+        --count;
+    }
+}
+
+void cMapGenerator::moveRandomly(uint16_t& x, uint16_t& y, uint8_t distance) {
+    if (distance == 0)
+        return;
+    uint8_t d = random();
+    while (d > distance)
+        d >>= 1;
+    const uint8_t dir = random();
+    const int dx = ((mTables.stepX[dir] * d) >> 3) & ~0x0F;
+    const int dy = ((-(mTables.stepY[dir] * d)) >> 3) & ~0x0F;
+    const uint16_t x2 = static_cast<uint16_t>(x + dx);
+    const uint16_t y2 = static_cast<uint16_t>(y + dy);
+    if (x2 > 0x4000 || y2 > 0x4000)
+        return;
+    x = static_cast<uint16_t>((x2 & 0xFF00) + 0x80);
+    y = static_cast<uint16_t>((y2 & 0xFF00) + 0x80);
+}
+
+void cMapGenerator::addSpiceOnCell(uint16_t position) {
+    uint8_t& cell = mMap[position];
+    if (cell == 8)
+        cell = 9;
+    if (cell != 9) {
+        if (mTables.allowsSpice(cell))
+            cell = 8;
+        return;
+    }
+    const int row = position >> 6;
+    const int column = position & 0x3F;
+    if (row > 0 && row < side - 1 && column > 0 && column < side - 1) {
+        for (int offset : {-side - 1, -side, -side + 1, -1, 0, 1, side - 1, side, side + 1})
+            spreadSpice(cell, mMap[position + offset]);
+        return;
+    }
+    for (int r = row - 1; r <= row + 1; ++r) {
+        for (int c = column - 1; c <= column + 1; ++c) {
+            // The game combines row and column with OR in 16 bits, so a column
+            // past the edge can land on a cell of the same or the next row.
+            const uint16_t q = static_cast<uint16_t>(static_cast<uint16_t>(r * side) | static_cast<uint16_t>(c));
+            if (q < cells)
+                spreadSpice(cell, mMap[q]);
+        }
+    }
+}
+
+// Thick spice spreads lone spice to a neighbour that can hold it; a
+// neighbour that cannot turns the thick spice back to lone spice.
+void cMapGenerator::spreadSpice(uint8_t& centre, uint8_t& neighbour) const {
+    if (!mTables.allowsSpice(neighbour))
+        centre = 8;
+    else if (neighbour != 9)
+        neighbour = 8;
+}
+
+void cMapGenerator::autotile() {
+    uint8_t before[cells];
+    std::memcpy(before, mMap.data(), cells);
+    // A neighbour matches when it is the cell's value, or, for rock and
+    // spice, when its alias (mountain 6 -> 4, thick spice 9 -> 8) is.
+    uint8_t alias[cells];
+    for (int i = 0; i < cells; ++i)
+        alias[i] = static_cast<uint8_t>(before[i] - 2 * (before[i] == 6) - (before[i] == 9));
+    // Whole rows at a time (their first and last cells are redone below).
+    uint8_t* out = mMap.data();
+    for (int i = side; i < cells - side; i += 16) {
+        const Bytes16 tiles = autotile16(before + i, alias + i);
+        std::memcpy(out + i, &tiles, sizeof tiles);
+    }
+    forEachBorderCell([&](int row, int column) {
+        const uint8_t c = before[row * side + column];
+        const uint8_t bits = static_cast<uint8_t>(autotileMatch(c, valueOrSelf(before, row - 1, column, c)) |
+                                                  (autotileMatch(c, valueOrSelf(before, row, column + 1, c)) << 1) |
+                                                  (autotileMatch(c, valueOrSelf(before, row + 1, column, c)) << 2) |
+                                                  (autotileMatch(c, valueOrSelf(before, row, column - 1, c)) << 3));
+        mMap[row * side + column] = autotileValue(c, bits);
+    });
+}
+
+void cMapGenerator::applyTiles() {
+    for (int i = 0; i < cells; ++i) {
+        const uint8_t v = mMap[i];
+        mMap[i] = v < cLandscapeTables::landscapeValues ? mTables.generatedTiles[v] : 0;
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/cChoamEntry.h"
+#include "model/cReinforcement.h"
+#include "model/cTeam.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cGameContext;
+class cHouse;
+class cMapGenerator;
+class cMapGrid;
+
+// A scenario document: everything a scenario file holds. Mission settings,
+// the landscape description (seed and the spice lists), the six houses with
+// their settings, units and structures, the cell grid they stand on, the AI
+// teams, the timed reinforcements and the starport stock. It reaches the game
+// only through the context it is given, which must outlive it.
+//
+// Two scenarios are independent: a copy owns copies of everything (objects,
+// grid, generator state), and destroying one leaves every other as it was.
+class cScenario {
+public:
+    static constexpr int cellCount = 4096;
+    static constexpr int houseCount = 6;
+
+    // An empty scenario on a grid without landscape: no objects, seed 0.
+    explicit cScenario(cGameContext& game);
+    cScenario(const cScenario& other);
+    cScenario& operator=(const cScenario&) = delete;
+    ~cScenario();
+
+    // House 0-5; throws std::out_of_range for any other index.
+    cHouse& house(int index);
+    const cHouse& house(int index) const;
+    cMapGrid& grid() { return *mGrid; }
+    const cMapGrid& grid() const { return *mGrid; }
+    cGameContext& game() const { return mGame; }
+
+    // Empties the six houses of their units and structures and the scenario of
+    // its teams, reinforcements and starport stock.
+    void clear();
+    // Builds the terrain from the seed and the spice lists; cells keep their
+    // overlays and occupants. The seed becomes its low 16 bits taken as signed.
+    void buildMap();
+
+    // The one way a loaded scenario is changed (map panel operations, dialog
+    // "Done"s): runs `change` and marks the scenario as having unsaved changes.
+    void edit(const std::function<void(cScenario&)>& change);
+    bool modified() const { return mModified; }
+    void setModified(bool modified) { mModified = modified; }
+
+    int seed = 0;
+    int mapScale = 0;
+    int tacticalPos = 0;
+    int timeOut = 0;
+    int cursorPos = 0;
+    int loseFlags = 0;
+    int winFlags = 0;
+    std::string fieldList;
+    std::string bloomList;
+    std::string specialList;
+    std::string losePicture;
+    std::string briefPicture;
+    std::string winPicture;
+    std::vector<cReinforcement> reinforcements;
+    std::vector<cTeam> teams;
+    std::vector<cChoamEntry> choam;
+
+private:
+    class HouseContext;
+
+    void makeHouses();
+    void copyObjectsFrom(const cScenario& other);
+
+    cGameContext& mGame;
+    std::unique_ptr<HouseContext> mHouseContext;
+    // The objects stand on the grid: the houses are declared after it so
+    // that they go first.
+    std::unique_ptr<cMapGrid> mGrid;
+    std::unique_ptr<cMapGenerator> mGenerator;
+    std::array<std::unique_ptr<cHouse>, houseCount> mHouses;
+    bool mModified = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "model/cObject.h"
+
+#include <array>
+#include <vector>
+
+class cHouseContext;
+class cMapCell;
+class cMapGrid;
+class cStructureType;
+
+// A structure of a house. Placed, it shows one frame of its tile group on the
+// cells of its layout and stands on them.
+class cStructure : public cObject {
+public:
+    static constexpr uint16_t noTileGroup = 0xFFFF;
+    static constexpr uint16_t wallType = 14;
+    static constexpr size_t maxLayoutCells = 9;
+
+    // A structure with a position is placed at once, showing its last frame.
+    cStructure(cHouse* house, const cStructureType* type, uint16_t typeIndex, uint16_t position, uint16_t health,
+               cHouseContext& context);
+    ~cStructure() override = default;
+
+    bool occupy(cObject* object) override;
+
+    // Shows frame `frame` on the structure's cells and stands on them.
+    void place();
+    // Clears the structure's cells.
+    void unplace();
+
+    bool isWall() const { return typeIndex == wallType; }
+
+    const cStructureType* type;
+    uint16_t frame = 0;
+    uint16_t tilesPerFrame = 0;
+    uint16_t frames = 0;
+    uint16_t tileCount = 0;
+    const std::vector<uint32_t>* tiles = nullptr;
+
+private:
+    // The cells of the layout that lie on the map, in layout order.
+    template <typename Visit>
+    void forEachCell(Visit&& visit);
+    uint16_t tileFor(uint16_t k) const;
+    void showWall(cMapCell& cell) const;
+    void refreshWallsAround(uint16_t position) const;
+
+    cMapGrid* mGrid;
+    uint16_t mSlabTile;
+    uint16_t mGroup6Tile;
+    std::array<uint16_t, maxLayoutCells> mLayout{};
+};

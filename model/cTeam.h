@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+// One AI attack team of the TEAMS section.
+struct cTeam {
+    int house = 0;           // house index; 6 and above name no house of the game
+    uint16_t movement = 0;   // movement type index 0-5
+    uint16_t action = 0;     // team action index 0-4
+    uint16_t minUnits = 0;
+    uint16_t maxUnits = 0;
+
+    bool operator==(const cTeam& o) const {
+        return house == o.house && movement == o.movement && action == o.action && minUnits == o.minUnits &&
+               maxUnits == o.maxUnits;
+    }
+};

@@ -1,8 +1,0 @@
-#include "scenario/cLoadWarning.h"
-
-std::string cLoadWarning::text() const {
-    std::string line = "[" + section + "]";
-    if (!key.empty())
-        line += " " + key;
-    return line + ": " + message;
-}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "io/cLoadWarning.h"
+#include "io/cScenarioSource.h"
+#include "model/cObject.h"
+#include "session/cSessionChange.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cGameData;
+class cScenario;
+
+// One editing session over the loaded game data: the open scenario document
+// and where it came from, a preview shown in its place, the object waiting to
+// be placed, the chosen house and the size of the view. The editor's start-up
+// and halvex-cli's main each make one and pass it by reference; windows and
+// renderers learn of changes through its listeners.
+class cSession {
+public:
+    using Listener = std::function<void(cSessionChange)>;
+
+    static constexpr uint16_t newObjectHealth = 256;
+    static constexpr uint8_t newUnitAngle = 64;
+
+    // Starts with an empty scenario on seed 0 (its map built).
+    explicit cSession(cGameData& game);
+    ~cSession();
+    cSession(const cSession&) = delete;
+    cSession& operator=(const cSession&) = delete;
+
+    cGameData& game() { return mGame; }
+    cScenario& document() { return *mDocument; }
+    const cScenario& document() const { return *mDocument; }
+    const cScenarioSource& source() const { return mSource; }
+    // What the read of the open scenario could not take in as written.
+    const std::vector<cLoadWarning>& loadWarnings() const { return mLoadWarnings; }
+
+    // Reads the source and makes it the open scenario. When it cannot be read,
+    // throws formats::Exception with the reason and nothing changes.
+    void open(const cScenarioSource& source);
+    void replaceDocument(std::unique_ptr<cScenario> document, const cScenarioSource& source,
+                         std::vector<cLoadWarning> warnings = {});
+    // A new empty scenario with the seed, its map built; its houses take the
+    // settings of the open scenario's houses (their objects stay behind).
+    std::unique_ptr<cScenario> makeNewScenario(int seed) const;
+    // Writes the open scenario as INI to `path`; it is then unmodified. Throws
+    // formats::Exception when the file cannot be written.
+    void save(const std::string& path);
+
+    // Changes the open scenario through its edit entry point and tells the listeners.
+    void edit(const std::function<void(cScenario&)>& change);
+
+    // The scenario drawn in place of the open one while it is set (the New
+    // Scenario dialog's landscape preview). Saving and editing never see it.
+    void setPreview(std::unique_ptr<cScenario> preview);
+    void endPreview();
+    const cScenario* preview() const { return mPreview.get(); }
+    cScenario& shownDocument() { return mPreview ? *mPreview : *mDocument; }
+
+    // The object waiting to be placed: a new object of the chosen house
+    // standing nowhere. Null while none is chosen.
+    void choosePending(cObject::Kind kind, uint16_t type);
+    void dropPending();
+    cObject* pending() const { return mPending.get(); }
+    // Places an object like the waiting one on the cell (a structure with
+    // health 256; a unit with health 256, angle 64 and the order "Area
+    // Guard"), as an edit; the waiting object is dropped. False when none waits.
+    bool placePendingAt(uint16_t position);
+
+    int house() const { return mHouse; }
+    // Also makes the waiting object one of that house.
+    void setHouse(int house);
+
+    // Cells across and down that the map panel shows.
+    int viewColumns = 21;
+    int viewRows = 13;
+
+    // Returns the key that unsubscribes.
+    int subscribe(Listener listener);
+    void unsubscribe(int key);
+
+private:
+    struct PendingChoice {
+        cObject::Kind kind;
+        uint16_t type;
+    };
+    void remakePending();
+    void notify(cSessionChange change);
+
+    cGameData& mGame;
+    std::unique_ptr<cScenario> mDocument;
+    std::unique_ptr<cScenario> mPreview;
+    cScenarioSource mSource;
+    std::vector<cLoadWarning> mLoadWarnings;
+    std::unique_ptr<PendingChoice> mPendingChoice;
+    std::unique_ptr<cObject> mPending;
+    int mHouse = 0;
+    std::map<int, Listener> mListeners;
+    int mNextListener = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+// What changed in an editor session, as its listeners are told.
+enum class cSessionChange {
+    DocumentReplaced,   // another scenario is open (loaded, created)
+    DocumentEdited,     // the open scenario changed through its edit entry point
+    DocumentSaved,      // the open scenario was written; its unsaved mark is gone
+    PreviewChanged,     // a preview started, changed or ended
+    PendingChanged,     // the object waiting to be placed, or the chosen house
+};

@@ -1,0 +1,343 @@
+#include "model/cScenario.h"
+
+#include "formats/Exception.h"
+#include "io/cScenarioIniWriter.h"
+#include "io/cScenarioLoader.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
+#include "model/cHouse.h"
+#include "model/cMapGrid.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
+
+#include "fixtures/DemoDataSet.h"
+#include "fixtures/GameState.h"
+#include "fixtures/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class cScenarioTest : public ::testing::Test {
+protected:
+    cScenario& load(const std::string& text) {
+        loaded = game.game().loader().fromBytes(std::vector<uint8_t>(text.begin(), text.end()),
+                                                cScenarioSource::Kind::IniFile);
+        scenario = loaded.scenario.get();
+        return *scenario;
+    }
+    std::string iniText() { return cScenarioIniWriter(game.game().names()).text(*scenario); }
+    std::vector<std::string> warnings() const {
+        std::vector<std::string> lines;
+        for (const cLoadWarning& w : loaded.warnings)
+            lines.push_back(w.text());
+        return lines;
+    }
+    bool warned(const std::string& part) const {
+        for (const std::string& line : warnings())
+            if (line.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    const cHouse& house(int index) const { return scenario->house(index); }
+
+    fixtures::GameState game;
+    cLoadedScenario loaded;
+    cScenario* scenario = nullptr;
+};
+
+// Every section and form the reader knows, as a user's file might hold it.
+const char* const kFullScenario =
+    "; a comment the saved file leaves out\r\n"
+    "[BASIC]\r\n"
+    "LosePicture=LOSE.WSA\r\nWinPicture=WIN.WSA\r\nBriefPicture=BRIEF.WSA\r\n"
+    "TimeOut=-5\r\nMapScale=1\r\nCursorPos=728\r\nTacticalPos=465\r\nLoseFlags=1\r\nWinFlags=3\r\n"
+    "[MAP]\r\nField=900,1300\r\nBloom=88,527\r\nSpecial=600\r\nSeed=40000\r\n"
+    "[Atreides]\r\nQuota=70000\r\nCredits=-1\r\nBrain=Human\r\nMaxUnit=25\r\n"
+    "[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnit=20\r\n"
+    "[Ordos]\r\nQuota=1\r\nCredits=2\r\nBrain=CPU\r\nMaxUnit=0\r\n"
+    "[CHOAM]\r\nBuggy=5\r\nTank=-3\r\nQuad=0\r\nWorm=2\r\n"
+    "[TEAMS]\r\n1=Harkonnen,Staging,Track,2,4\r\n2=Atreides,Flee,Foot,1,3\r\n"
+    "[UNITS]\r\n"
+    "ID043=Harkonnen,Tank,256,3378,300,Area Guard\r\n"
+    "ID050=Atreides,Buggy,128,3374,64,Guard\r\n"
+    "ID051=Ordos,Quad,256,100,0,Move\r\n"
+    "[STRUCTURES]\r\n"
+    "GEN3309=Harkonnen,Slab\r\n"
+    "GEN1234=Atreides,Wall\r\n"
+    "ID001=Harkonnen,Keep,200,2000\r\n"
+    "[REINFORCEMENTS]\r\n1=Harkonnen,Buggy,Homebase,12+\r\n2=Atreides,Tank,Nowhere,5\r\n";
+
+TEST_F(cScenarioTest, ReadsEveryValueOfTheFile) {
+    const cScenario& s = load(kFullScenario);
+    EXPECT_EQ(s.losePicture, "LOSE.WSA");
+    EXPECT_EQ(s.winPicture, "WIN.WSA");
+    EXPECT_EQ(s.briefPicture, "BRIEF.WSA");
+    EXPECT_EQ(s.timeOut, -5);
+    EXPECT_EQ(s.mapScale, 1);
+    EXPECT_EQ(s.cursorPos, 728);
+    EXPECT_EQ(s.tacticalPos, 465);
+    EXPECT_EQ(s.loseFlags, 1);
+    EXPECT_EQ(s.winFlags, 3);
+    EXPECT_EQ(s.fieldList, "900,1300");
+    EXPECT_EQ(s.bloomList, "88,527");
+    EXPECT_EQ(s.specialList, "600");
+    EXPECT_EQ(s.seed, -25536);
+
+    EXPECT_EQ(house(1).quota, 4464) << "house numbers keep their low 16 bits";
+    EXPECT_EQ(house(1).credits, 65535);
+    EXPECT_EQ(house(1).brain, "Human");
+    EXPECT_EQ(house(1).maxUnit, 25);
+    EXPECT_EQ(house(0).credits, 300);
+    EXPECT_EQ(house(2).maxUnit, 0);
+    EXPECT_EQ(house(3).brain, "");
+
+    ASSERT_EQ(s.choam.size(), 2u) << "counts of 0 and unit types past the starport's make no entry";
+    EXPECT_EQ(s.choam[0], (cChoamEntry{"Buggy", 5}));
+    EXPECT_EQ(s.choam[1], (cChoamEntry{"Tank", -3}));
+
+    ASSERT_EQ(s.teams.size(), 2u);
+    EXPECT_EQ(s.teams[0].house, 0);
+    EXPECT_EQ(s.teams[0].action, 1);
+    EXPECT_EQ(s.teams[0].movement, 1) << "\"Track\" is the executable's \"Tracked\"";
+    EXPECT_EQ(s.teams[0].minUnits, 2);
+    EXPECT_EQ(s.teams[0].maxUnits, 4);
+
+    ASSERT_EQ(house(0).units.size(), 1u);
+    const cUnit& tank = *house(0).units.begin()->second;
+    EXPECT_EQ(tank.position, 3378);
+    EXPECT_EQ(tank.bodyOrientation[2], 44) << "angles keep their low 8 bits";
+    EXPECT_EQ(tank.action, 4);
+    EXPECT_EQ(house(1).units.begin()->second->health, 128);
+
+    ASSERT_EQ(house(0).structures.size(), 2u);
+    EXPECT_EQ(house(0).structures.begin()->second->position, 3309);
+    EXPECT_EQ(house(0).structures.begin()->second->health, 256);
+    const cStructure& wall = *house(1).structures.begin()->second;
+    EXPECT_EQ(wall.position, 1234);
+    EXPECT_EQ(wall.health, 256);
+
+    ASSERT_EQ(s.reinforcements.size(), 2u);
+    EXPECT_EQ(s.reinforcements[0], (cReinforcement{0, 7, 7, 12, true}));
+    EXPECT_EQ(s.reinforcements[1].location, 0) << "a location not in the table reads as North";
+    EXPECT_TRUE(warned("[REINFORCEMENTS] 2: location \"Nowhere\""));
+    EXPECT_TRUE(warned("[CHOAM] Worm"));
+}
+
+TEST_F(cScenarioTest, SavesTheGamesFileForm) {
+    load(kFullScenario);
+    EXPECT_EQ(iniText(),
+              "\r\n"
+              "[BASIC]\r\nLosePicture=LOSE.WSA\r\nWinPicture=WIN.WSA\r\nBriefPicture=BRIEF.WSA\r\n"
+              "TimeOut=-5\r\nMapScale=1\r\nCursorPos=728\r\nTacticalPos=465\r\nLoseFlags=1\r\nWinFlags=3\r\n"
+              "[MAP]\r\nField=900,1300\r\nBloom=88,527\r\nSpecial=600\r\nSeed=-25536\r\n"
+              "[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnit=20\r\n"
+              "[Atreides]\r\nQuota=4464\r\nCredits=65535\r\nBrain=Human\r\nMaxUnit=25\r\n"
+              "[CHOAM]\r\nBuggy=5\r\nTank=-3\r\n"
+              "[TEAMS]\r\n1=Harkonnen,Staging,Tracked,2,4\r\n2=Atreides,Flee,Foot,1,3\r\n"
+              "[STRUCTURES]\r\nGEN3309=Harkonnen,Slab\r\nID000=Harkonnen,Keep,200,2000\r\nGEN1234=Atreides,Wall\r\n"
+              "[UNITS]\r\nID001=Harkonnen,Tank,256,3378,44,Area Guard\r\nID002=Atreides,Buggy,128,3374,64,Guard\r\n"
+              "ID003=Ordos,Quad,256,100,0,Move\r\n"
+              "[REINFORCEMENTS]\r\n1=Harkonnen,Buggy,Homebase,12+\r\n2=Atreides,Tank,North,5\r\n");
+}
+
+TEST_F(cScenarioTest, SavedFileReloadsToTheSameModel) {
+    load(kFullScenario);
+    const std::string first = iniText();
+    load(first);
+    EXPECT_EQ(iniText(), first);
+    EXPECT_EQ(house(2).quota, 0) << "a house with MaxUnit 0 is not written";
+    EXPECT_EQ(house(2).units.size(), 1u) << "its units are written all the same";
+}
+
+TEST_F(cScenarioTest, EmptyFileGivesEmptyHousesAndBuildsTheMap) {
+    load(kFullScenario);
+    const cScenario& s = load("");
+    EXPECT_EQ(s.seed, 0);
+    EXPECT_EQ(house(1).credits, 0);
+    EXPECT_EQ(house(1).brain, "");
+    EXPECT_TRUE(house(0).units.empty());
+    EXPECT_TRUE(loaded.warnings.empty());
+}
+
+TEST_F(cScenarioTest, EmptyValueEndsTheSectionAndSyntaxErrorsArePassedOver) {
+    load("[UNITS]\r\n"
+         "ID001=Harkonnen,Tank,256,10,0,Guard\r\n"
+         "this line is no key\r\n"
+         "ID002=Harkonnen,Tank,256,11,0,Guard\r\n"
+         "ID003=\"\"\r\n"
+         "ID004=Harkonnen,Tank,256,12,0,Guard\r\n");
+    EXPECT_EQ(house(0).units.size(), 2u);
+    EXPECT_TRUE(warned("[UNITS] ID003: empty value ends the section; the 1 keys after it are not read"));
+}
+
+TEST_F(cScenarioTest, GenKeys) {
+    load("[STRUCTURES]\r\nGEN0=Harkonnen,Slab\r\nGEN=Harkonnen,Slab\r\nGEN00=Harkonnen,Keep,300,5\r\nGEN4096=Harkonnen,Slab\r\n");
+    ASSERT_EQ(house(0).structures.size(), 1u) << "GEN followed by 0 or by nothing is the long form";
+    EXPECT_EQ(house(0).structures.begin()->second->health, 300);
+    EXPECT_TRUE(warned("[STRUCTURES] GEN0: has 2 fields, a structure needs 4; not loaded"));
+    EXPECT_TRUE(warned("[STRUCTURES] GEN4096: position 4096 is off the map"));
+}
+
+TEST_F(cScenarioTest, StructureReachingPastTheMapKeepsItsCellsOnTheMap) {
+    load("[STRUCTURES]\r\nID000=Harkonnen,Keep,256,4030\r\n");
+    EXPECT_TRUE(warned("[STRUCTURES] ID000: the structure reaches past the edge of the map"));
+    ASSERT_EQ(house(0).structures.size(), 1u);
+    EXPECT_EQ(scenario->grid().at(4095)->occupant, house(0).structures.begin()->second.get());
+}
+
+TEST_F(cScenarioTest, GenTypeOnCellZeroSurvivesSaving) {
+    load("[STRUCTURES]\r\nID000=Harkonnen,Slab,256,0\r\n");
+    load(iniText());
+    ASSERT_EQ(house(0).structures.size(), 1u);
+    EXPECT_EQ(house(0).structures.begin()->second->position, 0);
+}
+
+TEST_F(cScenarioTest, GenFormDropsHealthOnSaving) {
+    load("[STRUCTURES]\r\nID000=Harkonnen,Wall,100,1234\r\n");
+    load(iniText());
+    EXPECT_EQ(house(0).structures.begin()->second->health, 256);
+}
+
+TEST_F(cScenarioTest, NamesThatMatchNothingAreNotLoaded) {
+    struct Case {
+        const char* section;
+        const char* line;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"UNITS", "ID1=Nobody,Tank,256,10,0,Guard", "[UNITS] ID1: house \"Nobody\" matches no house; not loaded"},
+        {"UNITS", "ID1=Harkonnen,Devistator,256,10,0,Guard", "unit type \"Devistator\" matches no unit type"},
+        {"UNITS", "ID1=Harkonnen,Tank,256,10,0,Sleep", "order \"Sleep\" matches no order"},
+        {"UNITS", "ID1=Harkonnen, Tank,256,10,0,Guard", "unit type \" Tank\""},
+        {"UNITS", "ID1=Harkonnen,Tank,256,5000,0,Guard", "position 5000 is off the map"},
+        {"UNITS", "ID1=Harkonnen,Tank,256,10,0", "has 5 fields, a unit needs 6; not loaded"},
+        {"STRUCTURES", "ll4=Harkonnen", "[STRUCTURES] ll4: has 1 field, a structure needs 4; not loaded"},
+        {"STRUCTURES", "GEN5=Harkonnen,Hut", "structure type \"Hut\" matches no structure type"},
+        {"STRUCTURES", "GEN5=Nobody,Slab", "house \"Nobody\""},
+        {"TEAMS", "1=Nobody,Normal,Foot,1,2", "[TEAMS] 1: house \"Nobody\""},
+        {"TEAMS", "1=Harkonnen,Normal,Foot,1", "has 4 fields, a team needs 5"},
+        {"REINFORCEMENTS", "1=Harkonnen,Devistator,Homebase,21", "unit type \"Devistator\""},
+        {"REINFORCEMENTS", "1=Nobody,Tank,Homebase,21", "house \"Nobody\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const cScenario& s = load(std::string("[") + c.section + "]\r\n" + c.line + "\r\n");
+        EXPECT_TRUE(warned(c.warning)) << (loaded.warnings.empty() ? "no warning" : warnings().front());
+        EXPECT_EQ(house(0).units.size() + house(0).structures.size() + s.teams.size() + s.reinforcements.size(), 0u);
+    }
+}
+
+TEST_F(cScenarioTest, OtherFallbacksStayWithAWarning) {
+    const cScenario& s = load("[TEAMS]\r\n1=Harkonnen,Dance,Hover,x,3\r\n");
+    ASSERT_EQ(s.teams.size(), 1u);
+    EXPECT_EQ(s.teams[0].action, 0);
+    EXPECT_EQ(s.teams[0].movement, 0);
+    EXPECT_EQ(s.teams[0].minUnits, 0);
+    EXPECT_TRUE(warned("team action \"Dance\" matches no team action; read as \"Normal\""));
+    EXPECT_TRUE(warned("movement \"Hover\" matches no movement type; read as \"Foot\""));
+    EXPECT_TRUE(warned("minimum \"x\" is not a number; read as 0"));
+}
+
+TEST_F(cScenarioTest, LetterCaseFallbackAndMissingMaxUnit) {
+    load("[atreides]\r\nBrain=Human\r\nMAxUnit=25\r\n"
+         "[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnits=20\r\n"
+         "[Ordos]\r\nCredits=5\r\n"
+         "[map]\r\nseed=12\r\n");
+    EXPECT_EQ(house(1).maxUnit, 25);
+    EXPECT_EQ(house(1).brain, "Human");
+    EXPECT_TRUE(warned("[Atreides]: read from the section \"atreides\""));
+    EXPECT_TRUE(warned("[Atreides] MaxUnit: read from the key \"MAxUnit\""));
+    EXPECT_EQ(house(0).maxUnit, 39) << "the game's default for a house section without MaxUnit";
+    EXPECT_TRUE(warned("[Harkonnen] MaxUnits: key \"MaxUnits\" is not \"MaxUnit\"; MaxUnit read as the game's default 39"));
+    EXPECT_EQ(house(2).maxUnit, 0) << "no Brain: the house stays unwritten";
+    EXPECT_TRUE(warned("[Ordos]: no \"MaxUnit\" and no \"Brain\""));
+    EXPECT_EQ(scenario->seed, 12);
+    const std::string saved = iniText();
+    EXPECT_NE(saved.find("[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnit=39\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("[Atreides]\r\n"), std::string::npos) << "saving writes the exact names";
+}
+
+TEST_F(cScenarioTest, UnknownSectionsKeysAndRepeatsAreReported) {
+    load("[BASIC]\r\nColour=3\r\n[EXTRA]\r\nA=1\r\n[UNITS]\r\nID1=Harkonnen,Tank,256,10,0,Guard\r\nID1=Harkonnen,Tank,256,11,0,Guard\r\n");
+    EXPECT_TRUE(warned("[BASIC] Colour: key not known here; not kept"));
+    EXPECT_TRUE(warned("[EXTRA]: section not known; not kept"));
+    EXPECT_TRUE(warned("[UNITS] ID1: the key name repeats an earlier key"));
+    EXPECT_EQ(house(0).units.size(), 2u) << "both keys yield the first key's value, as in the game";
+}
+
+TEST_F(cScenarioTest, ListEntriesOffTheMapAreWarned) {
+    const cScenario& s = load("[MAP]\r\nBloom=5,70000,4096\r\nField=,\r\n");
+    EXPECT_TRUE(warned("[MAP] Bloom: entry \"4096\" is off the map; skipped"));
+    EXPECT_TRUE(warned("[MAP] Bloom: entry \"70000\" is off the map")) << "its low 16 bits, 4464, are off the map too";
+    EXPECT_EQ(s.bloomList, "5,70000,4096") << "the text is kept as written";
+}
+
+TEST_F(cScenarioTest, LoadFromDiskOrArchive) {
+    TempDir dir;
+    const std::string path = dir.write("MINE.INI", std::string("[MAP]\r\nSeed=9\r\n"));
+    const cScenarioLoader loader = game.game().loader();
+    EXPECT_EQ(loader.load({cScenarioSource::Kind::IniFile, path}).scenario->seed, 9);
+    EXPECT_THROW(loader.load({cScenarioSource::Kind::IniFile, (dir.path() / "NONE.INI").string()}),
+                 formats::Exception);
+    EXPECT_THROW(loader.load({cScenarioSource::Kind::GameArchive, "NONE.INI"}), formats::FileException);
+}
+
+TEST_F(cScenarioTest, SaveFailureSaysWhyAndKeepsTheFile) {
+    TempDir dir;
+    const std::string path = dir.write("SCEN.INI", std::string("old"));
+    load("[MAP]\r\nSeed=3\r\n");
+    cSession& session = game.session();
+    session.replaceDocument(std::move(loaded.scenario), {});
+    scenario = &session.document();
+    session.edit([](cScenario& s) { s.winFlags = 7; });
+    EXPECT_TRUE(scenario->modified());
+    EXPECT_THROW(session.save((dir.path() / "missing" / "SCEN.INI").string()), formats::FileException);
+    EXPECT_TRUE(scenario->modified()) << "a failed save leaves the changes unsaved";
+    session.save(path);
+    EXPECT_FALSE(scenario->modified());
+    const std::vector<uint8_t> saved = readWholeFile(path);
+    EXPECT_EQ(std::string(saved.begin(), saved.end()), iniText());
+}
+
+} // namespace
+
+namespace {
+
+class LoadScenario : public ::testing::Test {
+protected:
+    fixtures::GameState game;
+    TempDir dir;
+};
+
+TEST_F(LoadScenario, SourceThatCannotBeReadLeavesTheCurrentScenario) {
+    const std::string path = dir.write("A.INI", std::string("[MAP]\r\nSeed=4\r\n[UNITS]\r\nID1=Harkonnen,Tank,256,10,0,Guard\r\n"));
+    cSession& session = game.session();
+    session.open({cScenarioSource::Kind::IniFile, path});
+    const cScenario* before = &session.document();
+    using Kind = cScenarioSource::Kind;
+    for (const cScenarioSource& source : {cScenarioSource{Kind::IniFile, (dir.path() / "none.ini").string()},
+                                          cScenarioSource{Kind::GameArchive, "NONE.INI"},
+                                          cScenarioSource{Kind::AmigaFile, dir.path().string()}}) {
+        SCOPED_TRACE(source.name);
+        EXPECT_THROW(session.open(source), formats::FileException);
+        EXPECT_EQ(&session.document(), before);
+        EXPECT_EQ(session.source().name, path);
+        const cHouse& house = session.document().house(0);
+        EXPECT_EQ(house.units.size(), 1u);
+        EXPECT_EQ(session.document().grid().at(10)->occupant, house.units.begin()->second.get());
+    }
+}
+
+TEST_F(LoadScenario, KindChoosesTheReader) {
+    const std::string amiga = dir.write("A.AMI", std::vector<uint8_t>{1, 'S', 0, 9, 0xFF, 0});
+    cSession& session = game.session();
+    session.open({cScenarioSource::Kind::AmigaFile, amiga});
+    EXPECT_EQ(session.document().seed, 9);
+    EXPECT_EQ(session.source().kind, cScenarioSource::Kind::AmigaFile);
+    session.open({cScenarioSource::Kind::GameArchive, DemoDataSet::scenarioNames[0]});
+    EXPECT_NE(session.document().seed, 9);
+    EXPECT_FALSE(session.document().modified());
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "formats/Exception.h"
+#include "io/writeFileAtomically.h"
+
+#include "fixtures/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t entriesIn(const fs::path& dir) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+} // namespace
+
+TEST(writeFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    const std::string path = dir.write("SCEN.INI", std::string("old"));
+    ::chmod(path.c_str(), 0640);
+    writeFileAtomically(path, std::string("new\r\ncontent\r\n"));
+    EXPECT_EQ(readText(path), "new\r\ncontent\r\n");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u) << "saving over a file keeps its permissions";
+}
+
+TEST(writeFileAtomically, FailedWriteKeepsTheOldFileAndSaysWhy) {
+    TempDir dir;
+    const std::string path = dir.write("SCEN.INI", std::string("old"));
+    try {
+        writeFileAtomically(path, [](const std::string& tempPath) {
+            std::ofstream(tempPath) << "half";
+            return false;
+        });
+        FAIL() << "a failed write must not report success";
+    } catch (const formats::FileException& e) {
+        EXPECT_NE(e.message.find(path), std::string::npos) << e.message;
+    }
+    EXPECT_EQ(readText(path), "old");
+    EXPECT_EQ(entriesIn(dir.path()), 1u) << "the temporary file is removed";
+}
+
+TEST(writeFileAtomically, ThrowingWriterKeepsTheOldFile) {
+    TempDir dir;
+    const std::string path = dir.write("SCEN.INI", std::string("old"));
+    EXPECT_THROW(writeFileAtomically(path, [](const std::string&) -> bool { throw formats::Exception("IniFile", "disk"); }),
+                 formats::Exception);
+    EXPECT_EQ(readText(path), "old");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(writeFileAtomically, MissingOrUnwritableFolderIsReported) {
+    TempDir dir;
+    EXPECT_THROW(writeFileAtomically((dir.path() / "no" / "SCEN.INI").string(), std::string("x")),
+                 formats::FileException);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    const fs::path locked = dir.path() / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(writeFileAtomically((locked / "SCEN.INI").string(), std::string("x")), formats::FileException);
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST(writeFileAtomically, TargetThatIsAFolderIsNotReplaced) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "SCEN.INI");
+    EXPECT_THROW(writeFileAtomically((dir.path() / "SCEN.INI").string(), std::string("x")), formats::FileException);
+    EXPECT_TRUE(fs::is_directory(dir.path() / "SCEN.INI"));
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}

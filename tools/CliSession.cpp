@@ -1,0 +1,76 @@
+#include "tools/CliSession.h"
+
+#include "io/cLoadWarning.h"
+#include "model/cScenario.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
+#include "tools/CliCommand.h"
+
+#include <iostream>
+
+namespace {
+
+const std::string kPakPrefix = "pak:";
+const std::string kAmigaPrefix = "amiga:";
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+} // namespace
+
+CliSession::CliSession() = default;
+
+CliSession::~CliSession() {
+    mSession.reset();
+    mGame.reset();
+}
+
+cGameData& CliSession::game() {
+    if (!mGame) {
+        auto game = std::make_unique<cGameData>(dataDir);
+        if (std::optional<cStartupFailure> failure = game->load())
+            throw CliError(failure->line());
+        mGame = std::move(game);
+    }
+    return *mGame;
+}
+
+cSession& CliSession::session() {
+    if (!mSession)
+        mSession = std::make_unique<cSession>(game());
+    return *mSession;
+}
+
+cSession& CliSession::openScenario(const std::string& argument) {
+    const cScenarioSource source = parseScenarioArgument(argument);
+    if (source.name.empty())
+        throw CliError("no scenario named in \"" + argument + "\"");
+    cSession& opened = session();
+    opened.open(source);
+    return opened;
+}
+
+cSession& CliSession::newScenario(int seed) {
+    cSession& made = session();
+    made.replaceDocument(made.makeNewScenario(seed), cScenarioSource{});
+    return made;
+}
+
+void CliSession::printLoadWarnings() const {
+    if (!mSession)
+        return;
+    for (const cLoadWarning& warning : mSession->loadWarnings())
+        std::cerr << "warning: " << warning.text() << '\n';
+}
+
+cScenarioSource parseScenarioArgument(const std::string& text) {
+    if (startsWith(text, kPakPrefix))
+        return {cScenarioSource::Kind::GameArchive, text.substr(kPakPrefix.size())};
+    if (startsWith(text, kAmigaPrefix))
+        return {cScenarioSource::Kind::AmigaFile, text.substr(kAmigaPrefix.size())};
+    return {cScenarioSource::Kind::IniFile, text};
+}
+
+void addScenarioArgument(CLI::App& command, std::string& target) {
+    command.add_option("scenario", target,
+                       "Scenario: an INI file, pak:NAME (a member of the game's archives) or amiga:PATH");
+}

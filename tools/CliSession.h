@@ -1,0 +1,53 @@
+#pragma once
+
+#include "io/cScenarioSource.h"
+
+#include <memory>
+#include <string>
+
+namespace CLI {
+class App;
+}
+class cGameData;
+class cSession;
+
+// What one run of halvex-cli works on: the --data folder, and the game data
+// and editor session loaded from it when a command first needs them. main
+// owns it; it frees the session before the game data it was made on.
+class CliSession {
+public:
+    CliSession();
+    ~CliSession();
+    CliSession(const CliSession&) = delete;
+    CliSession& operator=(const CliSession&) = delete;
+
+    // Filled in by the argument parser before any command runs.
+    std::string dataDir = "data";
+
+    // The game data of the --data folder, loaded on first use; throws
+    // CliError with the start-up failure.
+    cGameData& game();
+    // The session over the game data, with the scenario the SCENARIO argument
+    // names open; throws what went wrong. The load warnings stay with the
+    // session for the command to show.
+    cSession& openScenario(const std::string& argument);
+    // The session with a new empty scenario built from `seed`.
+    cSession& newScenario(int seed);
+
+    // The scenario's load warnings on the standard error stream, one a line.
+    void printLoadWarnings() const;
+
+private:
+    cSession& session();
+
+    std::unique_ptr<cGameData> mGame;
+    std::unique_ptr<cSession> mSession;
+};
+
+// The SCENARIO argument of the scenario commands: a path on disk (an INI
+// file), "pak:NAME" (a member of the mounted archives) or "amiga:PATH" (an
+// Amiga scenario file).
+cScenarioSource parseScenarioArgument(const std::string& text);
+
+// Adds the SCENARIO positional argument to a command.
+void addScenarioArgument(CLI::App& command, std::string& target);
