@@ -62,6 +62,7 @@ IniText::IniText(const std::vector<uint8_t>& bytes) {
 // line reads. Keys belong to the section of the header above them.
 void IniText::splitLines(const std::vector<uint8_t>& bytes) {
     const std::string text(bytes.begin(), bytes.end());
+    mLines.reserve(std::count(text.begin(), text.end(), '\n') + 1);
     for (size_t start = 0; start < text.size();) {
         size_t feed = text.find('\n', start);
         if (feed == std::string::npos) {
