@@ -2,46 +2,31 @@
 
 #include "formats/ByteReader.h"
 #include "formats/Exception.h"
+#include "formats/IniLineSyntax.h"
+#include "formats/escapeControl.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
 
 namespace {
 const char* const kLocation = "IniFile";
-
-bool isBlank(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDelimiter(uint8_t c) { return c < 0x21 || std::strchr("\"#;=[]", c) != nullptr; }
-bool isOrdinary(uint8_t c) { return !isDelimiter(c); }
-bool isComment(uint8_t c) { return c == ';' || c == '#'; }
-
-uint8_t at(const std::string& text, size_t i) { return static_cast<uint8_t>(text[i]); }
-
-size_t skipBlanks(const std::string& text, size_t i) {
-    while (i < text.size() && isBlank(at(text, i))) ++i;
-    return i;
-}
-
-// True when from i on there are only blanks, optionally followed by a comment.
-bool onlyBlanksOrComment(const std::string& text, size_t i) {
-    i = skipBlanks(text, i);
-    return i == text.size() || isComment(at(text, i));
-}
-
-// A name that writeString may create: not empty, no blank at either end, no
-// delimiter but blanks.
-bool isCreatableName(const std::string& name) {
-    if (name.empty() || isBlank(at(name, 0)) || isBlank(at(name, name.size() - 1))) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (isDelimiter(at(name, i)) && !isBlank(at(name, i))) return false;
-    return true;
-}
 
 // The C library's atol without its undefined cases: out-of-range values clamp.
 long leadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
 long negated(long value) { return static_cast<long>(0ul - static_cast<unsigned long>(value)); }
+
+std::string quotedIfNeeded(const std::string& value) {
+    return IniLineSyntax::needsQuotes(value) ? "\"" + value + "\"" : value;
+}
+
+// A name or value that would not read back as written is refused rather
+// than saved changed.
+void requireWritable(bool writable, const char* what, const std::string& text) {
+    if (!writable)
+        throw formats::Exception(kLocation, std::string("Cannot write the ") + what + " \"" + escapeControl(text) +
+                                                "\": it would not read back as written.");
+}
 } // namespace
 
 template <typename Record, typename... Args> Record* IniFile::make(Args&&... args) {
@@ -85,59 +70,32 @@ void IniFile::read(const std::vector<uint8_t>& bytes) {
 }
 
 IniLine* IniFile::parseLine(const std::string& text, size_t lineNumber) {
-    size_t i = skipBlanks(text, 0);
-    if (i == text.size() || isComment(at(text, i))) return make<IniLine>(text);
-    IniLine* line = at(text, i) == '[' ? parseSection(text, i) : parseKey(text, i);
-    if (line) return line;
-    if (text.size() < 100) std::cerr << "IniFile: Syntax-Error in line " << lineNumber << ":" << text << " !\n";
+    const IniLineSyntax syntax = IniLineSyntax::parse(text);
+    switch (syntax.kind) {
+    case IniLineSyntax::Kind::section:
+        return addSection(text, syntax);
+    case IniLineSyntax::Kind::key:
+        return addKey(text, syntax);
+    case IniLineSyntax::Kind::error:
+        mComplaints.push_back({lineNumber, "Syntax error: " + escapeControl(text)});
+        break;
+    case IniLineSyntax::Kind::blank:
+    case IniLineSyntax::Kind::comment:
+        break;
+    }
     return make<IniLine>(text);
 }
 
-IniLine* IniFile::parseSection(const std::string& text, size_t start) {
-    size_t end = start + 1;
-    while (end < text.size() && isOrdinary(at(text, end))) ++end;
-    if (end == text.size() || at(text, end) != ']' || !onlyBlanksOrComment(text, end + 1)) return nullptr;
-    IniSection* section = make<IniSection>(text, start + 1, end - start - 1);
-    IniSection* tail = mSections;
-    while (tail->nextSection) tail = tail->nextSection;
-    tail->nextSection = section;
-    section->previousSection = tail;
+IniLine* IniFile::addSection(const std::string& text, const IniLineSyntax& syntax) {
+    IniSection* section = make<IniSection>(text, syntax.nameStart, syntax.nameLength);
+    appendSection(section);
     mCurrentSection = section;
     return section;
 }
 
-// name [blanks] = [blanks] value-or-"quoted value" [blanks] [comment]
-// A name may hold inner blanks; a plain value may hold inner blanks but none
-// of = " [ ] or control bytes.
-IniLine* IniFile::parseKey(const std::string& text, size_t start) {
-    size_t scan = start;
-    while (scan < text.size() && (isOrdinary(at(text, scan)) || isBlank(at(text, scan)))) ++scan;
-    size_t nameEnd = scan;
-    bool stoppedAtSeparator = scan == text.size() || at(text, scan) == '=' || isComment(at(text, scan));
-    if (stoppedAtSeparator) {
-        while (nameEnd > start && isDelimiter(at(text, nameEnd - 1))) --nameEnd;
-        if (nameEnd == start) nameEnd = start + 1;
-    }
-    if (nameEnd == start) return nullptr;
-    size_t equals = skipBlanks(text, nameEnd);
-    if (equals >= text.size() || at(text, equals) != '=') return nullptr;
-    size_t valueStart = skipBlanks(text, equals + 1);
-    if (valueStart == text.size() || isComment(at(text, valueStart))) return nullptr;
-
-    size_t valueLength;
-    if (at(text, valueStart) == '"') {
-        size_t close = text.find('"', valueStart + 1);
-        if (close == std::string::npos || !onlyBlanksOrComment(text, close + 1)) return nullptr;
-        ++valueStart;
-        valueLength = close - valueStart;
-    } else {
-        size_t end = valueStart;
-        while (end < text.size() && (isOrdinary(at(text, end)) || isBlank(at(text, end)))) ++end;
-        if (end < text.size() && !isComment(at(text, end))) return nullptr;
-        while (isBlank(at(text, end - 1))) --end;
-        valueLength = end - valueStart;
-    }
-    IniKey* key = make<IniKey>(text, start, nameEnd - start, valueStart, valueLength);
+IniLine* IniFile::addKey(const std::string& text, const IniLineSyntax& syntax) {
+    IniKey* key =
+        make<IniKey>(text, syntax.nameStart, syntax.nameLength, syntax.valueStart, syntax.valueLength, syntax.quoted);
     IniKey** link = &mCurrentSection->firstKey;
     while (*link) {
         key->previousKey = *link;
@@ -145,6 +103,13 @@ IniLine* IniFile::parseKey(const std::string& text, size_t start) {
     }
     *link = key;
     return key;
+}
+
+void IniFile::appendSection(IniSection* section) {
+    IniSection* tail = mSections;
+    while (tail->nextSection) tail = tail->nextSection;
+    tail->nextSection = section;
+    section->previousSection = tail;
 }
 
 IniSection* IniFile::findSection(const std::string& name) const {
@@ -178,18 +143,27 @@ int IniFile::readInt(const std::string& section, const std::string& key, int def
 }
 
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    requireWritable(IniLineSyntax::isWritableValue(value), "value", value);
     IniSection* target = findSection(section);
-    if (!target && !(target = createSection(section))) return;
+    if (!target) target = createSection(section);
     if (IniKey* existing = findKey(*target, key)) {
-        existing->text.replace(existing->valueStart, existing->valueLength, value);
-        existing->valueLength = value.size();
+        replaceValue(*existing, value);
         return;
     }
-    if (!isCreatableName(key)) {
-        std::cerr << "IniFile: Cannot create key with name " << key << "!\n";
-        return;
-    }
+    requireWritable(IniLineSyntax::isWritableName(key), "key name", key);
     createKey(*target, key, value);
+}
+
+// A quoted value stays quoted; a bare one gains quotes only when it needs them.
+void IniFile::replaceValue(IniKey& key, const std::string& value) {
+    if (key.quoted || !IniLineSyntax::needsQuotes(value)) {
+        key.text.replace(key.valueStart, key.valueLength, value);
+    } else {
+        key.text.replace(key.valueStart, key.valueLength, quotedIfNeeded(value));
+        key.quoted = true;
+        ++key.valueStart;
+    }
+    key.valueLength = value.size();
 }
 
 void IniFile::writeInt(const std::string& section, const std::string& key, int value) {
@@ -197,23 +171,20 @@ void IniFile::writeInt(const std::string& section, const std::string& key, int v
 }
 
 IniSection* IniFile::createSection(const std::string& name) {
-    if (!isCreatableName(name)) {
-        std::cerr << "IniFile: Cannot create section with name " << name << "!\n";
-        return nullptr;
-    }
+    requireWritable(IniLineSyntax::isWritableName(name), "section name", name);
     IniSection* section = make<IniSection>("[" + name + "]", 1, name.size());
     insertLineAfter(lastLine(), section);
-    IniSection* tail = mSections;
-    while (tail->nextSection) tail = tail->nextSection;
-    tail->nextSection = section;
-    section->previousSection = tail;
+    appendSection(section);
     return section;
 }
 
 // The new line goes after the section's last key, or right after its header
 // (ahead of comments that follow it). Keys before any header go at the top.
 void IniFile::createKey(IniSection& section, const std::string& name, const std::string& value) {
-    IniKey* key = make<IniKey>(name + "=" + value, 0, name.size(), name.size() + 1, value.size());
+    const std::string written = quotedIfNeeded(value);
+    const bool quoted = written.size() != value.size();
+    IniKey* key = make<IniKey>(name + "=" + written, 0, name.size(), name.size() + 1 + (quoted ? 1 : 0), value.size(),
+                               quoted);
     IniKey* last = section.firstKey;
     while (last && last->nextKey) last = last->nextKey;
     IniLine* where = last ? static_cast<IniLine*>(last) : (&section == mSections ? nullptr : &section);

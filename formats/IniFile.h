@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/IniComplaint.h"
 #include "formats/IniKey.h"
 #include "formats/IniSection.h"
 
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
+struct IniLineSyntax;
+
 // An INI text held line by line: values are read and changed by section and
 // key (names compared exactly), and every other line (comments, blank lines,
-// lines with syntax errors) stays as it was read. Syntax errors and refused
-// names are reported on the standard error stream and are never fatal.
+// lines with syntax errors) stays as it was read. Syntax errors are never
+// fatal; they are collected for the caller. Quoted values are read without
+// their quotes, and a value that would not read back bare is written quoted.
 class IniFile {
 public:
     // An empty text: one empty line.
@@ -27,7 +31,9 @@ public:
     std::string readString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
     // An optional sign, then the leading decimal digits (none: 0); the default only when the key is missing or empty.
     int readInt(const std::string& section, const std::string& key, int defaultValue) const;
-    // Sets the value, creating the section and the key as needed.
+    // Sets the value, creating the section and the key as needed. Throws
+    // formats::Exception for a value holding a quote mark or a line end, and
+    // for a new name that would not read back as itself.
     void writeString(const std::string& section, const std::string& key, const std::string& value);
     void writeInt(const std::string& section, const std::string& key, int value);
 
@@ -38,6 +44,8 @@ public:
     static std::string takeKeyName(IniKey*& cursor);
     // The names of the section headers, in text order.
     std::vector<std::string> sectionNames() const;
+    // The lines that could not be read, in text order.
+    const std::vector<IniComplaint>& complaints() const { return mComplaints; }
 
     // The text as save writes it: every line followed by "\r\n".
     std::string text() const;
@@ -48,8 +56,10 @@ public:
 private:
     void read(const std::vector<uint8_t>& bytes);
     IniLine* parseLine(const std::string& text, size_t lineNumber);
-    IniLine* parseSection(const std::string& text, size_t start);
-    IniLine* parseKey(const std::string& text, size_t start);
+    IniLine* addSection(const std::string& text, const IniLineSyntax& syntax);
+    IniLine* addKey(const std::string& text, const IniLineSyntax& syntax);
+    void appendSection(IniSection* section);
+    static void replaceValue(IniKey& key, const std::string& value);
     IniSection* findSection(const std::string& name) const;
     static IniKey* findKey(const IniSection& section, const std::string& name);
     IniSection* createSection(const std::string& name);
@@ -62,4 +72,5 @@ private:
     IniLine* mFirstLine = nullptr;
     IniSection* mSections = nullptr; // the unnamed section heads the list; it is not a line
     IniSection* mCurrentSection = nullptr; // while reading
+    std::vector<IniComplaint> mComplaints;
 };

@@ -2,11 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (std::cerr.setstate(std::ios::badbit), true); // syntax messages only slow the run
-    (void)quiet;
     IniFile ini(std::vector<uint8_t>(data, data + size));
     for (const std::string& section : ini.sectionNames()) {
         for (IniKey* cursor = ini.firstKey(section); cursor;) {

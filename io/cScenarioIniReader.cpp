@@ -21,7 +21,10 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 } // namespace
 
 cScenarioIniReader::cScenarioIniReader(const std::vector<uint8_t>& bytes, std::vector<cLoadWarning>& warnings)
-    : mIni(std::make_unique<IniFile>(bytes)), mWarnings(warnings), mSectionNames(mIni->sectionNames()) {}
+    : mIni(std::make_unique<IniFile>(bytes)), mWarnings(warnings), mSectionNames(mIni->sectionNames()) {
+    for (const IniComplaint& complaint : mIni->complaints())
+        warn("", "line " + std::to_string(complaint.line), complaint.message + "; not read");
+}
 
 cScenarioIniReader::~cScenarioIniReader() = default;
 

@@ -61,18 +61,33 @@ TEST(IniFile, ReadsIntegersTheCLibraryWay) {
 }
 
 TEST(IniFile, SyntaxErrorsStayInTheTextAndAreReported) {
-    const char* bad[] = {"[A B]", "[A] x", "[A", "Key", "Key = ", "Key = ; c", "Key=a=b", "Key=a\"b", "Key=\"open",
-                         "Key=\"x\" y", "\"Key\"=1", "Key]=1", "=value"};
-    for (const char* line : bad) {
-        std::unique_ptr<IniFile> ini;
-        std::string errors = errorsOf([&] { ini = parse(std::string("[S]\n") + line); });
-        EXPECT_EQ(errors, std::string("IniFile: Syntax-Error in line 2:") + line + " !\n") << line;
-        EXPECT_EQ(ini->text(), std::string("[S]\r\n") + line + "\r\n") << line;
+    const std::string bad[] = {"[A B]", "[A] x", "[A", "Key", "Key=a=b", "Key=a\"b", "Key=\"open", "Key=\"x\" y",
+                               "\"Key\"=1", "Key]=1", "=value", std::string(150, 'x')};
+    for (const std::string& line : bad) {
+        auto ini = parse("[S]\n" + line);
+        ASSERT_EQ(ini->complaints().size(), 1u) << line;
+        EXPECT_EQ(ini->complaints()[0].line, 2u) << line;
+        EXPECT_EQ(ini->complaints()[0].message, "Syntax error: " + line) << line;
+        EXPECT_EQ(ini->text(), "[S]\r\n" + line + "\r\n") << line;
         EXPECT_TRUE(keyNames(*ini, "S").empty()) << line;
     }
-    std::string longLine(100, 'x');
-    EXPECT_EQ(errorsOf([&] { parse(longLine); }), "") << "lines of 100 bytes or more are not reported";
     EXPECT_EQ(parse("==x")->readString("", "=", "-"), "x") << "a lone = stands as the name";
+}
+
+TEST(IniFile, ComplaintsPrintOnOneLineWithoutControlBytes) {
+    auto ini = parse("ok=1\nKey=\x1b[2J\"\tx\r\n");
+    ASSERT_EQ(ini->complaints().size(), 1u);
+    EXPECT_EQ(ini->complaints()[0].message, "Syntax error: Key=\\x1b[2J\"\\x09x");
+    EXPECT_EQ(errorsOf([] { parse("[S]\nbad line\n"); }), "") << "nothing is printed";
+}
+
+TEST(IniFile, KeyWithNothingAfterItsEqualsSignReadsAsEmpty) {
+    auto ini = parse("[S]\nA=\nB = ; comment\nC=1\n");
+    EXPECT_TRUE(ini->complaints().empty());
+    EXPECT_EQ(ini->readString("S", "A", "-"), "");
+    EXPECT_EQ(ini->readString("S", "B", "-"), "");
+    EXPECT_EQ(ini->readInt("S", "B", 5), 5);
+    EXPECT_EQ(keyNames(*ini, "S"), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 TEST(IniFile, KeepsEveryLineAsRead) {
@@ -98,20 +113,54 @@ TEST(IniFile, WritesValuesIntoTheirPlaces) {
     EXPECT_EQ(ini->readString("", "Top", "-"), "t");
     ini->writeString("MAP", "Seed", "1");
     EXPECT_EQ(ini->readString("MAP", "Seed", "-"), "1");
+    EXPECT_TRUE(parse(ini->text())->complaints().empty()) << "its own output reads without a complaint";
 }
 
-TEST(IniFile, RefusesNamesItCouldNotReadBack) {
-    IniFile ini;
-    for (const char* name : {"", " Lead", "Trail ", "A=B", "A[B", "Semi;"}) {
-        if (*name) { // "" names the section of the keys before any header, which always exists
-            EXPECT_EQ(errorsOf([&] { ini.writeString(name, "Key", "v"); }),
-                      std::string("IniFile: Cannot create section with name ") + name + "!\n");
+// Values that a bare value cannot hold are written quoted and read back whole.
+TEST(IniFile, QuotesValuesThatWouldNotReadBackBare) {
+    struct Case {
+        const char* value;
+        const char* line;
+    };
+    const Case cases[] = {{"LOST;BILD.WSA", "K=\"LOST;BILD.WSA\""}, {"a#b", "K=\"a#b\""},   {"x=y", "K=\"x=y\""},
+                          {"[x]", "K=\"[x]\""},                   {" lead", "K=\" lead\""}, {"in ner", "K=in ner"},
+                          {"", "K="}};
+    for (const Case& c : cases) {
+        IniFile created;
+        created.writeString("S", "K", c.value);
+        EXPECT_EQ(created.text(), std::string("\r\n[S]\r\n") + c.line + "\r\n") << c.value;
+        auto bare = parse("[S]\nK=old ; note\n");
+        bare->writeString("S", "K", c.value);
+        for (IniFile* ini : {&created, bare.get()}) {
+            auto again = parse(ini->text());
+            EXPECT_EQ(again->readString("S", "K", "-"), c.value);
+            EXPECT_TRUE(again->complaints().empty()) << c.value;
         }
-        EXPECT_EQ(errorsOf([&] { ini.writeString("S", name, "v"); }),
-                  std::string("IniFile: Cannot create key with name ") + name + "!\n");
+    }
+    auto quoted = parse("[S]\nK=\"a;b\"\n");
+    quoted->writeString("S", "K", "plain");
+    EXPECT_EQ(quoted->text(), "[S]\r\nK=\"plain\"\r\n\r\n") << "a quoted value stays quoted";
+}
+
+TEST(IniFile, RefusesWhatItCouldNotReadBack) {
+    IniFile ini;
+    for (const char* name : {" Lead", "Trail ", "A=B", "A[B", "Semi;", "Line\nEnd"}) {
+        EXPECT_THROW(ini.writeString(name, "Key", "v"), formats::Exception) << name;
+        EXPECT_THROW(ini.writeString("S", name, "v"), formats::Exception) << name;
+    }
+    EXPECT_THROW(ini.writeString("S", "", "v"), formats::Exception);
+    EXPECT_THROW(ini.writeString("S", "K", "say \"hi\""), formats::Exception);
+    EXPECT_THROW(ini.writeString("S", "K", "two\nlines"), formats::Exception);
+    try {
+        ini.writeString("S", "\x1b[2J", "v");
+        ADD_FAILURE() << "no exception";
+    } catch (const formats::Exception& e) {
+        EXPECT_EQ(e.location, "IniFile");
+        EXPECT_NE(e.message.find("\\x1b[2J"), std::string::npos) << e.message;
     }
     EXPECT_EQ(ini.text(), "\r\n[S]\r\n");
-    EXPECT_EQ(errorsOf([&] { ini.writeString("Inner Blank", "Key", "v"); }), "");
+    ini.writeString("Inner Blank", "Key", "v");
+    EXPECT_EQ(ini.readString("Inner Blank", "Key", "-"), "v");
 }
 
 TEST(IniFile, SavesWithCarriageReturnsAndReadsItsOwnOutput) {

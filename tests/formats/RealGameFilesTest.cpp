@@ -1,6 +1,7 @@
 // Runs on a real copy of the game's files, only when HALVEX_GAME_DATA names its folder.
 #include "formats/IcnFile.h"
 #include "formats/IniFile.h"
+#include "formats/IniText.h"
 #include "formats/PalFile.h"
 #include "formats/ShpFile.h"
 #include "resources/cResources.h"
@@ -72,4 +73,17 @@ TEST_F(RealGameFiles, TheTileSetLoadsWhole) {
     EXPECT_GT(icn.tileCount, 300u);
     EXPECT_GT(icn.groupCount(), 10u);
     for (uint16_t t = 0; t < icn.tileCount; ++t) EXPECT_TRUE(icn.getTileSurface(t)) << "tile " << t;
+}
+
+TEST_F(RealGameFiles, EveryScenarioComesBackByteForByte) {
+    PakFile* scenarios = resources->getPak("scenario.pak");
+    ASSERT_NE(scenarios, nullptr);
+    size_t count = 0;
+    for (const PakEntry& entry : scenarios->entries()) {
+        if (entry.name.rfind("scen", 0) != 0) continue;
+        ++count;
+        std::vector<uint8_t> bytes = readStream(scenarios->openFile(entry.name));
+        EXPECT_EQ(IniText(bytes).text(), std::string(bytes.begin(), bytes.end())) << entry.name;
+    }
+    EXPECT_EQ(count, 66u);
 }

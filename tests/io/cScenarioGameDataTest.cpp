@@ -68,8 +68,9 @@ TEST_F(cScenarioGameData, EveryScenarioOfTheArchiveSurvivesSavingAndReloading) {
     }
     EXPECT_EQ(scenarios, 66u);
     // 10 missing MaxUnit keys, 9 "Thopter" stock keys, 3 "Devistator"
-    // reinforcements, one "MAxUnit" and one structure line "ll4=Ordos".
-    EXPECT_EQ(warnings, 24u);
+    // reinforcements, one "MAxUnit", one structure line "ll4=Ordos" and the
+    // lines of stray bytes that end SCENH002 and SCENH007.
+    EXPECT_EQ(warnings, 26u);
 }
 
 // Scenarios are documents of their own: a copy, an edit of one, and the end of

@@ -49,8 +49,9 @@ TEST(cScenarioIniReader, WalkStopsAtTheFirstEmptyValueAndRepeatsTakeTheFirstValu
     EXPECT_EQ(entries[2], (std::pair<std::string, std::string>{"A", "1"}));
     EXPECT_TRUE(r.warned("[UNITS] A: the key name repeats an earlier key; its value is taken from that earlier key"));
     EXPECT_TRUE(r.warned("[UNITS] C: empty value ends the section; the 1 keys after it are not read"));
+    EXPECT_TRUE(r.warned("[] line 3: Syntax error: bad line; not read"));
     r.ini.reportUnused();
-    EXPECT_EQ(r.warnings.size(), 2u) << "keys after the stop are already reported";
+    EXPECT_EQ(r.warnings.size(), 3u) << "keys after the stop are already reported";
 }
 
 TEST(cScenarioIniReader, ReportsWhatNothingAskedFor) {

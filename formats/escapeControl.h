@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// The text made safe to print on a terminal, on one line: control bytes
+// (C0, DEL, and C1 in its UTF-8 form) and bytes that are no part of valid
+// UTF-8 become \xHH, a backslash becomes \\; other UTF-8 text stays readable.
+std::string escapeControl(const std::string& text);
