@@ -92,16 +92,6 @@ cResources& resources() { return *gAppState->resources; }
 
 cScenarioNames names() { return cScenarioNames(resources()); }
 
-std::string whyUnreadable(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status))
-        return "no such file";
-    if (std::filesystem::is_directory(status))
-        return "it is a folder";
-    return "the file cannot be read";
-}
-
 // One value of a list section being read: its fields, checked and looked up,
 // with a load warning for whatever cannot be taken in as written.
 class ListValue {
@@ -217,10 +207,11 @@ bool cScenario::reachesPastTheMap(uint16_t type, uint16_t position) {
 
 std::vector<uint8_t> cScenario::readSource(const std::string& name, bool fromDisk) {
     if (fromDisk) {
-        std::optional<std::vector<uint8_t>> bytes = resources().readDataFile(name, false);
-        if (!bytes)
-            throw formats::FileException("cScenario", name, "cannot read \"" + name + "\": " + whyUnreadable(name));
-        return std::move(*bytes);
+        try {
+            return resources().readDataFile(name, false, formats::scenarioSizeLimit);
+        } catch (const formats::FileException& e) {
+            throw formats::FileException("cScenario", name, "cannot read \"" + name + "\": " + e.message);
+        }
     }
     std::unique_ptr<std::istream> member = resources().openFile(name);
     if (!member)

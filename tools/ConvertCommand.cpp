@@ -1,6 +1,7 @@
 #include "scenario/cAppState.h"
 #include "scenario/cScenario.h"
 #include "tools/CliCommand.h"
+#include "tools/CommandOutput.h"
 #include "tools/ScenarioArgument.h"
 
 #include <memory>
@@ -17,11 +18,11 @@ const CliCommand command([](CLI::App& app, const CliOptions& options) {
     CLI::App* convert = app.add_subcommand("convert", "Load a scenario and save it through the editor's INI writer");
     addScenarioArgument(*convert, arguments->scenario);
     convert->get_option("scenario")->required();
-    convert->add_option("-o,--output", arguments->output, "INI file to write")->required();
+    convert->add_option("-o,--output", arguments->output, "INI file to write; - for the standard output")->required();
     convert->callback([arguments, &options] {
         loadGameAndScenario(options, arguments->scenario);
         printLoadWarnings(*gAppState->scenario);
-        gAppState->scenario->save(arguments->output);
+        writeCommandOutput(arguments->output, gAppState->scenario->iniText());
     });
 });
 

@@ -1,5 +1,6 @@
 #include "formats/Exception.h"
 #include "tools/CliCommand.h"
+#include "tools/CommandOutput.h"
 #include "tools/ScenarioArgument.h"
 
 #include <iostream>
@@ -22,6 +23,11 @@ int run(int argc, char** argv) {
         return 1;
     } catch (const std::exception& e) {
         std::cerr << "halvex-cli: " << e.what() << "\n";
+        return 1;
+    }
+    // Output that never reached its destination is a failure, not an empty success.
+    if (!standardOutputComplete()) {
+        std::cerr << "halvex-cli: cannot write to the standard output\n";
         return 1;
     }
     return 0;
