@@ -24,7 +24,7 @@ const cLandscapeTables& landscapeTables() {
         else
             DemoDataSet::write(demo.path());
         cResources resources(folder);
-        cGameExe exe(resources.readDataFile("DUNE2.EXE", true).value());
+        cGameExe exe(resources.readDataFile("DUNE2.EXE", true));
         exe.matchVersion();
         resources.mountGamePaks();
         const std::string iconMap = resources.readPakFile("ICON.MAP").value();

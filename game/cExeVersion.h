@@ -26,8 +26,8 @@ struct cExeVersion {
     uint32_t animationFrames;      // bytes indexed by animation counter modulo 4
     uint32_t turretOffsets;        // two sets of {x, y} per body frame
     uint32_t nameTable;            // six movement names, then five team action names
-    // The US 1.0 release ships without some shape files (no "BTTN.ENG", no
-    // "CHOAM.ENG"); for it an absent shape file is passed over.
+    // The US 1.0 release ships without the buttons and CHOAM shape files
+    // ("BTTN.ENG", "CHOAM.ENG"); for it those two may be absent, no other.
     bool shapeFilesOptional;
 
     // The known builds in the order they are tried; the first match wins.

@@ -82,6 +82,20 @@ void checkIndex(const char* what, uint32_t index, uint32_t count) {
                                                                    what, index, count));
 }
 
+// A value stored in the image that indexes another table: `fileOffset` is
+// where it is stored, so that a damaged byte can be found.
+void checkHeldIndex(const char* what, uint32_t fileOffset, uint32_t value, uint32_t count) {
+    if (value >= count)
+        throw formats::Exception(kLocation, formats::formatMessage("%s at offset 0x%X is %u; it must be below %u.",
+                                                                   what, fileOffset, value, count));
+}
+
+// The generator's pairs name cells of a coarse block and its far corner.
+constexpr uint8_t kPairCoordinateCount = 5;
+// Offsets of the indices inside a record.
+constexpr size_t kStructureLayoutAt = 0x3A;
+constexpr size_t kUnitMovementAt = 0x3C;
+
 } // namespace
 
 cGameExe::cGameExe(std::vector<uint8_t> image) : mImage(std::move(image)) { matchVersion(); }
@@ -116,6 +130,12 @@ void cGameExe::checkTables() const {
                                                   "0x%zX, the file has 0x%zX.",
                                                   info.what, build.name, offset + info.size, mImage.size()));
     }
+    checkRecordTexts();
+    checkHeldIndices();
+}
+
+void cGameExe::checkRecordTexts() const {
+    const cExeVersion& build = row();
     const RecordInfo records[] = {recordInfo<cUnitType>("Unit", &cExeVersion::unitTable),
                                   recordInfo<cStructureType>("Structure", &cExeVersion::structureTable),
                                   recordInfo<cHouseType>("House", &cExeVersion::houseTable),
@@ -127,6 +147,36 @@ void cGameExe::checkTables() const {
         }
     if (build.nameTable)
         for (uint16_t i = 0; i < kNameCount; ++i) checkText(*this, "Name table", i, nameTable().peekUint32LE(4 * i));
+}
+
+// Every index the editor takes from one table into another, so that no
+// lookup made while drawing or loading a scenario can fall outside.
+void cGameExe::checkHeldIndices() const {
+    const cExeVersion& build = row();
+    for (uint16_t i = 0; i < cStructureType::count; ++i) {
+        const uint32_t at = build.structureTable + cStructureType::entrySize * i + kStructureLayoutAt;
+        checkHeldIndex("A structure's layout", at, entry(build.structureTable, cStructureType::entrySize,
+                                                           cStructureType::count, i).peekUint16LE(kStructureLayoutAt),
+                       layoutCount);
+    }
+    for (uint16_t i = 0; i < cUnitType::count; ++i) {
+        const uint32_t at = build.unitTable + cUnitType::entrySize * i + kUnitMovementAt;
+        checkHeldIndex("A unit's movement type", at,
+                       entry(build.unitTable, cUnitType::entrySize, cUnitType::count, i).peekUint16LE(kUnitMovementAt),
+                       movementNameCount);
+    }
+    for (uint16_t layout = 0; layout < layoutCount; ++layout)
+        checkHeldIndex("A layout's cell count", build.layoutTileCounts + 2 * layout, layoutTileCount(layout),
+                       layoutCells + 1);
+    for (uint16_t i = 0; i < tileLandscapeCount; ++i)
+        checkHeldIndex("A tile's landscape type", build.tileLandscapeTable + 2 * i, tileLandscape(i), landscapeTypeCount);
+    for (uint16_t e = 0; e < generatorPairCount; ++e) {
+        const GeneratorPair pair = generatorPair(e);
+        const uint32_t at = build.generatorTables + stampOffsetCount + kGeneratorPairSize * e;
+        const uint8_t coordinates[] = {pair.ax, pair.ay, pair.bx, pair.by};
+        for (size_t k = 0; k < 4; ++k)
+            checkHeldIndex("An interpolation pair's cell", uint32_t(at + 2 * k), coordinates[k], kPairCoordinateCount);
+    }
 }
 
 std::string cGameExe::getString(uint32_t pointer) const {

@@ -49,7 +49,10 @@ public:
     // "DUNE2.EXE" becomes version(). False (and version() null) when none does.
     bool matchVersion();
     // Throws formats::Exception naming the first table of the matched build
-    // that lies outside the file, or the first text pointer that does.
+    // that lies outside the file, the first text pointer that does, or the
+    // first index a table holds (a structure's layout, a unit's movement
+    // type, a layout's cell count, a tile's landscape type, an interpolation
+    // pair's cell) that lies outside the table it indexes, with its offset.
     void checkTables() const;
 
     const std::vector<uint8_t>& image() const { return mImage; }
@@ -101,6 +104,8 @@ private:
     formats::ByteReader table(uint32_t cExeVersion::*column) const;
     const cExeVersion& row() const;
     std::string nameAt(uint16_t entry) const;
+    void checkRecordTexts() const;
+    void checkHeldIndices() const;
 
     std::vector<uint8_t> mImage;
     const cExeVersion* mVersion = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -15,38 +16,69 @@
 namespace {
 
 const char* const kLocation = "save";
+// As many links as the system itself follows before it gives up (ELOOP).
+const int kMaxLinks = 40;
+const mode_t kPermissionBits = 0777;
 
 [[noreturn]] void fail(const std::string& path, const std::string& what, int error) {
     throw formats::FileException(kLocation, path,
                                  "cannot save \"" + path + "\": " + what + " (" + std::strerror(error) + ")");
 }
 
-// The mode a newly created file would get, or the existing target's mode so
-// that saving over a file keeps its permissions.
-mode_t targetMode(const std::string& path) {
+std::optional<struct stat> statusOf(const std::string& path, int (*examine)(const char*, struct stat*)) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        return info.st_mode & 07777;
+    if (examine(path.c_str(), &info) == 0)
+        return info;
+    return std::nullopt;
+}
+
+// The path the chain of symbolic links at `path` ends in, whether or not a
+// file is there yet, so that saving replaces that file and keeps the links.
+std::string followLinks(const std::string& path) {
+    std::filesystem::path current(path);
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        const std::optional<struct stat> info = statusOf(current.string(), ::lstat);
+        if (!info || !S_ISLNK(info->st_mode))
+            return current.string();
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, error);
+        if (error)
+            fail(path, "cannot read the symbolic link " + current.string(), error.value());
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    fail(path, "too many symbolic links", ELOOP);
+}
+
+// The mode a newly created file would get, or the existing target's
+// permissions, without the bits that would let the file run as its owner.
+mode_t newFileMode(const std::optional<struct stat>& existing) {
+    if (existing)
+        return existing->st_mode & kPermissionBits;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
 }
 
-// A new, empty file beside `path` that no other process can have prepared.
-std::string createTempFile(const std::string& path) {
-    const std::filesystem::path target(path);
-    std::filesystem::path dir = target.parent_path();
+// A new, empty file beside `target` that no other process can have prepared.
+std::string createTempFile(const std::string& path, const std::string& target,
+                           const std::optional<struct stat>& existing) {
+    const std::filesystem::path targetPath(target);
+    std::filesystem::path dir = targetPath.parent_path();
     if (dir.empty())
         dir = ".";
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (dir / ("." + targetPath.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
         fail(path, "cannot create a temporary file in " + dir.string(), errno);
-    const mode_t mode = targetMode(path);
-    ::fchmod(fd, mode);
+    const bool modeSet = ::fchmod(fd, newFileMode(existing)) == 0;
+    const int error = errno;
     ::close(fd);
+    if (!modeSet) {
+        ::unlink(name.data());
+        fail(path, "cannot set the temporary file's permissions", error);
+    }
     return std::string(name.data());
 }
 
@@ -64,8 +96,8 @@ void syncFile(const std::string& tempPath, const std::string& path) {
     ::close(fd);
 }
 
-void syncFolder(const std::string& path) {
-    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+void syncFolder(const std::string& target) {
+    std::filesystem::path dir = std::filesystem::path(target).parent_path();
     if (dir.empty())
         dir = ".";
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -95,22 +127,44 @@ bool writeAll(const std::string& tempPath, const std::string& bytes) {
     return ::close(fd) == 0;
 }
 
-} // namespace
+void callWriter(const std::string& path, const std::string& into,
+                const std::function<bool(const std::string&)>& write) {
+    errno = 0;
+    if (!write(into))
+        fail(path, "cannot write the file", errno ? errno : EIO);
+}
 
-void writeFileAtomically(const std::string& path, const std::function<bool(const std::string& tempPath)>& write) {
-    const std::string tempPath = createTempFile(path);
+void replaceRegularFile(const std::string& path, const std::string& target, const std::optional<struct stat>& existing,
+                        const std::function<bool(const std::string&)>& write) {
+    const std::string tempPath = createTempFile(path, target, existing);
     try {
-        errno = 0;
-        if (!write(tempPath))
-            fail(path, "cannot write the file", errno ? errno : EIO);
+        callWriter(path, tempPath, write);
         syncFile(tempPath, path);
-        if (::rename(tempPath.c_str(), path.c_str()) != 0)
+        if (::rename(tempPath.c_str(), target.c_str()) != 0)
             fail(path, "cannot replace the file", errno);
     } catch (...) {
         ::unlink(tempPath.c_str());
         throw;
     }
-    syncFolder(path);
+    syncFolder(target);
+}
+
+} // namespace
+
+// What the path names is asked of the system first: links such as
+// /dev/stdout lead to pipes that have no path of their own.
+void writeFileAtomically(const std::string& path, const std::function<bool(const std::string& tempPath)>& write) {
+    const std::optional<struct stat> named = statusOf(path, ::stat);
+    if (named && (S_ISCHR(named->st_mode) || S_ISFIFO(named->st_mode))) {
+        callWriter(path, path, write);
+        return;
+    }
+    if (named && S_ISDIR(named->st_mode))
+        fail(path, "it is a folder", EISDIR);
+    if (named && !S_ISREG(named->st_mode))
+        fail(path, "it is neither a file, a character device nor a FIFO", EINVAL);
+    const std::string target = followLinks(path);
+    replaceRegularFile(path, target, statusOf(target, ::lstat), write);
 }
 
 void writeFileAtomically(const std::string& path, const std::string& bytes) {

@@ -7,6 +7,12 @@ namespace {
 
 constexpr int side = 64;
 
+// The random state is 24 bits. A search whose every failed try draws the same
+// number of values and changes nothing else has, after this many failures in
+// a row, come back to a state it was in: the game would search for ever.
+// Stopping there alters no map that the game itself finishes.
+constexpr uint32_t failuresThatRepeat = uint32_t(1) << 24;
+
 // A neighbour outside the map counts as the cell itself, in smoothing and autotiling.
 uint8_t valueOrSelf(const uint8_t* values, int row, int column, uint8_t self) {
     if (row < 0 || row >= side || column < 0 || column >= side)
@@ -226,29 +232,44 @@ bool cMapGenerator::anyCellTakesSpice() const {
 
 void cMapGenerator::addSpice() {
     int count = random() & 0x2F;
-    // The game searches for a spice cell until it finds one; on a map without
-    // any it would never stop.
+    // A map without any spice cell is known at once; the bound below also
+    // ends the rarer search whose random draws never reach one.
     if (count != 0 && !anyCellTakesSpice())
         return;
+    uint32_t failures = 0;
     while (count != 0) {
         const uint8_t row = random() & 0x3F;
         const uint8_t column = random() & 0x3F;
-        if (!mTables.allowsSpice(mMap[row * side + column]))
+        if (!mTables.allowsSpice(mMap[row * side + column])) {
+            if (++failures == failuresThatRepeat)
+                return;
             continue;
-        const int n = random() & 0x1F;
-        for (int k = 0; k < n;) {
-            const uint8_t distance = random() & 0x3F;
-            uint16_t x = static_cast<uint16_t>(column * 256 + 128);
-            uint16_t y = static_cast<uint16_t>(row * 256 + 128);
-            moveRandomly(x, y, distance);
-            const uint32_t p = (x >> 8) | ((y >> 8) << 6);
-            if (p < cells) {
-                addSpiceOnCell(static_cast<uint16_t>(p));
-                ++k;
-            }
         }
+        failures = 0;
+        if (!addSpiceAround(row, column))
+            return;
         --count;
     }
+}
+
+bool cMapGenerator::addSpiceAround(uint8_t row, uint8_t column) {
+    const int n = random() & 0x1F;
+    uint32_t failures = 0;
+    for (int k = 0; k < n;) {
+        const uint8_t distance = random() & 0x3F;
+        uint16_t x = static_cast<uint16_t>(column * 256 + 128);
+        uint16_t y = static_cast<uint16_t>(row * 256 + 128);
+        moveRandomly(x, y, distance);
+        const uint32_t p = (x >> 8) | ((y >> 8) << 6);
+        if (p < cells) {
+            addSpiceOnCell(static_cast<uint16_t>(p));
+            ++k;
+            failures = 0;
+        } else if (++failures == failuresThatRepeat) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void cMapGenerator::moveRandomly(uint16_t& x, uint16_t& y, uint8_t distance) {

@@ -60,6 +60,9 @@ public:
     // `distance`; an out-of-map step leaves it where it was.
     void moveRandomly(uint16_t& x, uint16_t& y, uint8_t distance);
     void addSpiceOnCell(uint16_t position);
+    // One spice field's random cells around a spice cell; false when the
+    // game's search for a cell inside the map would never end.
+    bool addSpiceAround(uint8_t row, uint8_t column);
 
     int seed() const { return mSeed; }
     uint8_t at(uint32_t index) const { return index < mapBytes ? mMap[index] : 0; }

@@ -1,14 +1,16 @@
 #include "render/writePng.h"
 
+#include "io/writeFileAtomically.h"
+
 #include <SDL.h>
 #include <png.h>
 
 #include <stdexcept>
 #include <vector>
 
-void writePng(const SDL_Surface* picture, const std::string& fileName) {
+std::string encodePng(const SDL_Surface* picture) {
     if (picture->format->BytesPerPixel != 4)
-        throw std::runtime_error("cannot write \"" + fileName + "\": not a 32-bit picture");
+        throw std::runtime_error("cannot encode a PNG picture: not a 32-bit picture");
     const int w = picture->w;
     const int h = picture->h;
     std::vector<uint8_t> rgb(size_t(w) * h * 3);
@@ -28,6 +30,16 @@ void writePng(const SDL_Surface* picture, const std::string& fileName) {
     image.width = png_uint_32(w);
     image.height = png_uint_32(h);
     image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, fileName.c_str(), 0, rgb.data(), 0, nullptr))
-        throw std::runtime_error("cannot write \"" + fileName + "\": " + image.message);
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr))
+        throw std::runtime_error(std::string("cannot encode a PNG picture: ") + image.message);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr))
+        throw std::runtime_error(std::string("cannot encode a PNG picture: ") + image.message);
+    bytes.resize(size);
+    return bytes;
+}
+
+void writePng(const SDL_Surface* picture, const std::string& fileName) {
+    writeFileAtomically(fileName, encodePng(picture));
 }

@@ -5,7 +5,6 @@
 #include "formats/ShpFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -15,9 +14,14 @@ const char* const kGamePaks[] = {"DUNE.PAK", "ENGLISH.PAK", "SCENARIO.PAK"};
 const char* const kExecutableName = "Dune2.EXE";
 const uint8_t kTransparentIndex = 0;
 const uint8_t kMirrorBackground = 255;
+struct ShapeFileName {
+    const char* name;
+    bool absentFromSomeBuilds;  // the US 1.0 release ships without it
+};
 // The language extension of the buttons and CHOAM shape files is fixed.
-const char* const kShapeFiles[] = {"MOUSE.SHP", "BTTN.ENG", "SHAPES.SHP", "UNITS2.SHP",
-                                   "UNITS1.SHP", "UNITS.SHP", "CHOAM.ENG"};
+const ShapeFileName kShapeFiles[] = {{"MOUSE.SHP", false},  {"BTTN.ENG", true},   {"SHAPES.SHP", false},
+                                     {"UNITS2.SHP", false}, {"UNITS1.SHP", false}, {"UNITS.SHP", false},
+                                     {"CHOAM.ENG", true}};
 
 bool equalIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && lowercaseName(a) == lowercaseName(b);
@@ -69,7 +73,7 @@ cResources::~cResources() {
 
 std::optional<cStartupFailure> cResources::load() {
     if (std::optional<cStartupFailure> failure = loadGameExe()) return failure;
-    if (!mountGamePaks()) return cStartupFailure{cStartupFailure::Kind::ArchivesMissing, firstMissingGamePak(), ""};
+    if (std::optional<cStartupFailure> failure = mountGamePaksForStartup()) return failure;
     try {
         loadPalette();
         loadTileSet();
@@ -82,9 +86,15 @@ std::optional<cStartupFailure> cResources::load() {
 }
 
 std::optional<cStartupFailure> cResources::loadGameExe() {
-    std::optional<std::vector<uint8_t>> image = readDataFile(kExecutableName, true);
-    if (!image) return cStartupFailure{cStartupFailure::Kind::ExecutableMissing, kExecutableName, ""};
-    mTables.setExe(std::make_unique<cGameExe>(std::move(*image)));
+    std::vector<uint8_t> image;
+    try {
+        image = readDataFile(kExecutableName, true);
+    } catch (const formats::FileNotFoundException&) {
+        return cStartupFailure{cStartupFailure::Kind::ExecutableMissing, kExecutableName, ""};
+    } catch (const formats::Exception& e) {
+        return cStartupFailure{cStartupFailure::Kind::ExecutableMissing, kExecutableName, e.message};
+    }
+    mTables.setExe(std::make_unique<cGameExe>(std::move(image)));
     if (!mTables.known()) return cStartupFailure{cStartupFailure::Kind::ExecutableUnknown, kExecutableName, ""};
     try {
         mTables.exe()->checkTables();
@@ -94,28 +104,52 @@ std::optional<cStartupFailure> cResources::loadGameExe() {
     return std::nullopt;
 }
 
-std::string cResources::firstMissingGamePak() const {
-    for (const char* name : kGamePaks)
-        if (!mPaks.count(lowercaseName(name))) return name;
-    return "";
+std::optional<cStartupFailure> cResources::mountGamePaksForStartup() {
+    for (const char* name : kGamePaks) {
+        try {
+            mountPakOrThrow(name, true, "");
+        } catch (const formats::FileNotFoundException&) {
+            return cStartupFailure{cStartupFailure::Kind::ArchivesMissing, name, ""};
+        } catch (const formats::Exception& e) {
+            return cStartupFailure{cStartupFailure::Kind::ArchivesMissing, name, e.message};
+        }
+    }
+    return std::nullopt;
 }
 
-std::vector<uint8_t> cResources::readGraphicsMember(const char* name) const {
-    std::unique_ptr<std::istream> member = openFile(name);
-    if (!member) throw cStartupFailure{cStartupFailure::Kind::GraphicsMissing, name, ""};
-    return readStream(std::move(member));
+// The member from the first archive that holds it intact; nothing when no
+// archive lists it. A member listed only where its bytes are damaged (a
+// truncated archive) is a start-up failure, not an absence.
+std::optional<std::string> cResources::readGraphicsMember(const std::string& name) const {
+    std::optional<formats::Exception> damage;
+    for (const auto& entry : mPaks) {
+        try {
+            return entry.second->readFile(name);
+        } catch (const formats::FileNotFoundException&) {
+        } catch (const formats::Exception& e) {
+            if (!damage) damage = e;
+        }
+    }
+    if (damage) throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, name, damage->what()};
+    return std::nullopt;
+}
+
+std::vector<uint8_t> cResources::readRequiredGraphicsMember(const std::string& name) const {
+    std::optional<std::string> bytes = readGraphicsMember(name);
+    if (!bytes || bytes->empty()) throw cStartupFailure{cStartupFailure::Kind::GraphicsMissing, name, ""};
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
 }
 
 void cResources::loadPalette() {
-    std::vector<uint8_t> bytes = readGraphicsMember("IBM.PAL");
+    std::vector<uint8_t> bytes = readRequiredGraphicsMember("IBM.PAL");
     std::istringstream stream(std::string(bytes.begin(), bytes.end()));
     mPalFile = std::make_unique<PalFile>(stream);
     mPalette = mPalFile->getPalette();
 }
 
 void cResources::loadTileSet() {
-    std::vector<uint8_t> icnData = readGraphicsMember("ICON.ICN");
-    mMapData = readGraphicsMember("ICON.MAP");
+    std::vector<uint8_t> icnData = readRequiredGraphicsMember("ICON.ICN");
+    mMapData = readRequiredGraphicsMember("ICON.MAP");
     loadMember("ICON.ICN", [&] { mIcn = std::make_unique<IcnFile>(std::move(icnData), mMapData, mPalFile->getPalette()); });
 }
 
@@ -132,18 +166,19 @@ void cResources::readSpecialTiles() {
 }
 
 void cResources::loadShapes() {
-    for (const char* name : kShapeFiles) loadShapeFile(name);
+    for (const ShapeFileName& file : kShapeFiles) {
+        std::optional<std::string> bytes = readGraphicsMember(file.name);
+        if (bytes)
+            loadShapeFile(file.name, *bytes);
+        else if (!file.absentFromSomeBuilds || !mTables.exe()->version()->shapeFilesOptional)
+            throw cStartupFailure{cStartupFailure::Kind::GraphicsMissing, file.name, ""};
+    }
 }
 
 // The frames of all shape files are numbered with one counter, in file
 // order and frame order.
-void cResources::loadShapeFile(const std::string& name) {
-    std::optional<std::string> bytes = readPakFile(name);
-    if (!bytes) {
-        if (mTables.exe()->version()->shapeFilesOptional) return;
-        throw cStartupFailure{cStartupFailure::Kind::GraphicsMissing, name, ""};
-    }
-    std::istringstream stream(*bytes);
+void cResources::loadShapeFile(const std::string& name, const std::string& bytes) {
+    std::istringstream stream(bytes);
     uint16_t first = static_cast<uint16_t>(mShapes.size());
     loadMember(name.c_str(), [&] {
         ShpFile shp(stream, mPalFile->getPalette());
@@ -196,37 +231,27 @@ std::string cResources::findInDataDirectory(const std::string& name) const {
     return exact;
 }
 
-std::optional<std::vector<uint8_t>> cResources::readDataFile(const std::string& name, bool fromDataDir) const {
-    std::string path = fromDataDir ? findInDataDirectory(name) : name;
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+std::vector<uint8_t> cResources::readDataFile(const std::string& name, bool fromDataDir, size_t sizeLimit) const {
+    return formats::readFileBounded(fromDataDir ? findInDataDirectory(name) : name, sizeLimit);
+}
+
+void cResources::mountPakOrThrow(const std::string& fileName, bool fromDataDir, const std::string& key) {
+    auto pak = std::make_unique<PakFile>(readDataFile(fileName, fromDataDir));
+    mPaks[lowercaseName(key.empty() ? fileName : key)] = std::move(pak);
 }
 
 bool cResources::mountPak(const std::string& fileName, bool fromDataDir, const std::string& key) {
-    std::optional<std::vector<uint8_t>> bytes = readDataFile(fileName, fromDataDir);
-    if (!bytes) return false;
-    std::unique_ptr<PakFile> pak;
     try {
-        pak = std::make_unique<PakFile>(std::move(*bytes));
+        mountPakOrThrow(fileName, fromDataDir, key);
     } catch (const formats::Exception&) {
         return false;
     }
-    mPaks[lowercaseName(key.empty() ? fileName : key)] = std::move(pak);
     return true;
 }
 
 void cResources::unmountPak(const std::string& key) { mPaks.erase(key); }
 
-bool cResources::mountGamePaks() {
-    for (const char* name : kGamePaks)
-        if (!mountPak(name, true, "")) return false;
-    return true;
-}
+bool cResources::mountGamePaks() { return !mountGamePaksForStartup(); }
 
 // Any failure in one archive (absent, empty, damaged member) counts as absence
 // there, and the next archive is tried; an empty result means none had it.

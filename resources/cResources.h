@@ -3,6 +3,7 @@
 #include "formats/IcnFile.h"
 #include "formats/PakFile.h"
 #include "formats/PalFile.h"
+#include "formats/readFileBounded.h"
 #include "formats/SurfacePtr.h"
 #include "resources/cStartupFailure.h"
 #include "game/cGameTables.h"
@@ -70,11 +71,14 @@ public:
     uint16_t group6Tile() const { return mGroup6Tile; }
     uint16_t landscapeTile() const { return mLandscapeTile; }
 
-    // The whole file, or nothing when it cannot be opened or read. With
-    // fromDataDir the name is looked up in the data directory, and when no
-    // file has exactly that name, one whose name differs only in ASCII case
-    // is taken; otherwise the name is used as a path of its own.
-    std::optional<std::vector<uint8_t>> readDataFile(const std::string& name, bool fromDataDir) const;
+    // The whole file, at most sizeLimit bytes; throws what
+    // formats::readFileBounded throws when it is absent, not a regular file,
+    // too large or unreadable. With fromDataDir the name is looked up in the
+    // data directory, and when no file has exactly that name, one whose name
+    // differs only in ASCII case is taken; otherwise the name is used as a
+    // path of its own.
+    std::vector<uint8_t> readDataFile(const std::string& name, bool fromDataDir,
+                                      size_t sizeLimit = formats::archiveSizeLimit) const;
 
     // Mounts the archive under the lowercased key (the file name when key is
     // empty), replacing what was mounted there. False, with the mounted
@@ -95,13 +99,15 @@ public:
 private:
     std::string findInDataDirectory(const std::string& name) const;
     std::optional<cStartupFailure> loadGameExe();
-    std::string firstMissingGamePak() const;
-    std::vector<uint8_t> readGraphicsMember(const char* name) const;
+    void mountPakOrThrow(const std::string& fileName, bool fromDataDir, const std::string& key);
+    std::optional<cStartupFailure> mountGamePaksForStartup();
+    std::optional<std::string> readGraphicsMember(const std::string& name) const;
+    std::vector<uint8_t> readRequiredGraphicsMember(const std::string& name) const;
     void loadPalette();
     void loadTileSet();
     void readSpecialTiles();
     void loadShapes();
-    void loadShapeFile(const std::string& name);
+    void loadShapeFile(const std::string& name, const std::string& bytes);
 
     std::string mDataDirectory;
     cGameTables mTables;

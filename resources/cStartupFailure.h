@@ -7,7 +7,7 @@
 // command line prints line().
 struct cStartupFailure {
     enum class Kind {
-        ExecutableMissing,   // no "Dune2.EXE" in the data directory
+        ExecutableMissing,   // no readable "Dune2.EXE" in the data directory
         ExecutableUnknown,   // it matches none of the known builds
         ExecutableDamaged,   // a known build, but its tables or texts lie outside the file
         ArchivesMissing,     // one of the three game archives cannot be read
@@ -17,7 +17,8 @@ struct cStartupFailure {
 
     Kind kind;
     std::string file;        // the file concerned
-    std::string detail;      // the reader's reason, for the damaged kinds
+    std::string detail;      // the reader's reason: for the damaged kinds, and for a
+                             // file that is there but refused (a folder, too large)
 
     static constexpr const char* title = "Data not found";
 

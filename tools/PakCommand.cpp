@@ -2,8 +2,8 @@
 #include "formats/PakFile.h"
 #include "resources/cResources.h"
 #include "tools/CliCommand.h"
+#include "tools/CommandOutput.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,13 +13,15 @@ namespace {
 struct PakArguments {
     std::string file;
     std::string member;
-    std::string output;
+    std::string output = "-";
 };
 
 PakFile openArchive(const std::string& file) {
-    std::optional<std::vector<uint8_t>> bytes = cResources("").readDataFile(file, false);
-    if (!bytes) throw CliError("cannot read " + file);
-    return PakFile(std::move(*bytes));
+    try {
+        return PakFile(cResources("").readDataFile(file, false));
+    } catch (const formats::FileException& e) {
+        throw CliError("cannot read " + file + ": " + e.message);
+    }
 }
 
 // Every intact member as "name<TAB>size" in directory order; a member whose
@@ -47,16 +49,7 @@ void extractMember(const PakArguments& args) {
     } catch (const formats::FileNotFoundException&) {
         throw CliError(args.file + " has no member named " + args.member);
     }
-    if (args.output.empty()) {
-        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        std::cout.flush();
-        if (!std::cout) throw CliError("cannot write to the standard output");
-        return;
-    }
-    std::ofstream out(args.output, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw CliError("cannot write " + args.output);
+    writeCommandOutput(args.output, bytes);
 }
 
 } // namespace
@@ -70,7 +63,7 @@ void addPakCommands(CLI::App& app, CliSession&) {
     list->add_option("FILE", args->file, "The archive")->required();
     list->callback([args] { listMembers(*args); });
 
-    CLI::App* extract = pak->add_subcommand("extract", "Write a member's bytes (to the standard output without -o)");
+    CLI::App* extract = pak->add_subcommand("extract", "Write a member's bytes (to the standard output without -o or with -o -)");
     extract->add_option("FILE", args->file, "The archive")->required();
     extract->add_option("MEMBER", args->member, "The member's name, in any case")->required();
     extract->add_option("-o,--output", args->output, "The file to write");

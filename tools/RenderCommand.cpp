@@ -8,6 +8,7 @@
 #include "model/cScenario.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
+#include "tools/CommandOutput.h"
 
 #include <memory>
 
@@ -44,7 +45,7 @@ void renderMap(cSession& session, const RenderArguments& args) {
     playfield.height = playfield.playArea().height * cScreenPlayfield::cellSize;
     cSurface picture(playfield.width, playfield.height);
     playfield.draw(picture);
-    writePng(picture.getScaled(args.zoom), args.output);
+    writeCommandOutput(args.output, encodePng(picture.getScaled(args.zoom)));
 }
 
 // The minimap as the editor shows it after loading: the scenario's view in
@@ -58,7 +59,7 @@ void renderMinimap(cSession& session, const RenderArguments& args) {
     cSurface doubled(2 * cMinimap::side, 2 * cMinimap::side);
     scale::scale2xImage(doubled.surface->pixels, doubled.surface->pitch, small.surface->pixels, small.surface->pitch, 4,
                         cMinimap::side, cMinimap::side);
-    writePng(doubled.surface, args.output);
+    writeCommandOutput(args.output, encodePng(doubled.surface));
 }
 
 void render(CliSession& cli, const RenderArguments& args) {
@@ -77,7 +78,7 @@ void addRenderCommand(CLI::App& app, CliSession& cli) {
     CLI::App* command = app.add_subcommand(
         "render", "Draw a scenario's whole play area (or its minimap) as a PNG picture, as the editor shows it");
     addScenarioArgument(*command, args->scenario);
-    command->add_option("-o,--output", args->output, "PNG file to write")->required();
+    command->add_option("-o,--output", args->output, "PNG file to write; - for the standard output")->required();
     command->add_option("--zoom", args->zoom, "Enlargement, 1 to 4, with the editor's pixel-art scaler")
         ->check(CLI::Range(1, 4));
     command->add_flag("--minimap", args->minimap, "Write the 64 x 64 minimap enlarged to 128 x 128 instead");

@@ -1,6 +1,7 @@
 #include "formats/Exception.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
+#include "tools/CommandOutput.h"
 
 #include <iostream>
 
@@ -23,6 +24,11 @@ int run(int argc, char** argv) {
         return app.exit(e);
     } catch (const std::exception& e) {
         std::cerr << "halvex-cli: " << e.what() << "\n";
+        return 1;
+    }
+    // Output that never reached its destination is a failure, not an empty success.
+    if (!standardOutputComplete()) {
+        std::cerr << "halvex-cli: cannot write to the standard output\n";
         return 1;
     }
     return 0;

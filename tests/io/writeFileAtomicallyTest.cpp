@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,5 +85,53 @@ TEST(writeFileAtomically, TargetThatIsAFolderIsNotReplaced) {
     fs::create_directory(dir.path() / "SCEN.INI");
     EXPECT_THROW(writeFileAtomically((dir.path() / "SCEN.INI").string(), std::string("x")), formats::FileException);
     EXPECT_TRUE(fs::is_directory(dir.path() / "SCEN.INI"));
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+TEST(writeFileAtomically, SymbolicLinksStayAndTheFileTheyNameIsReplaced) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "real");
+    const std::string real = dir.write("real/SCEN.INI", std::string("old"));
+    fs::create_symlink("real/SCEN.INI", dir.path() / "link.ini");
+    fs::create_symlink("link.ini", dir.path() / "chain.ini");
+    fs::create_symlink("real/NEW.INI", dir.path() / "dangling.ini");
+
+    writeFileAtomically((dir.path() / "chain.ini").string(), std::string("new"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "chain.ini"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "link.ini"));
+    EXPECT_EQ(readText(real), "new");
+    EXPECT_EQ(entriesIn(dir.path() / "real"), 1u) << "the temporary file was beside the target";
+
+    writeFileAtomically((dir.path() / "dangling.ini").string(), std::string("made"));
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "dangling.ini"));
+    EXPECT_EQ(readText(dir.path() / "real" / "NEW.INI"), "made");
+}
+
+TEST(writeFileAtomically, KeepsPermissionsButNeverSetUserOrGroupIds) {
+    TempDir dir;
+    const std::string path = dir.write("render.png", std::string("old"));
+    ASSERT_EQ(::chmod(path.c_str(), 06750), 0);
+    writeFileAtomically(path, std::string("new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0750u);
+}
+
+// A FIFO stands for any node that is not a file: it is written in place,
+// and stays what it was whether the writing succeeds or not.
+TEST(writeFileAtomically, FifoIsWrittenInPlaceNeverReplaced) {
+    TempDir dir;
+    const std::string fifo = (dir.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = readText(fifo); });
+    writeFileAtomically(fifo, std::string("through the pipe"));
+    reader.join();
+    EXPECT_EQ(received, "through the pipe");
+
+    EXPECT_THROW(writeFileAtomically(fifo, [](const std::string&) { return false; }), formats::FileException);
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }

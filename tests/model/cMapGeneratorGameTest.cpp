@@ -22,12 +22,11 @@ protected:
         if (!dir)
             GTEST_SKIP() << "HALVEX_GAME_DATA not set";
         cResources resources(dir);
-        std::optional<std::vector<uint8_t>> image = resources.readDataFile("DUNE2.EXE", true);
-        ASSERT_TRUE(image);
+        std::vector<uint8_t> image = resources.readDataFile("DUNE2.EXE", true);
         ASSERT_TRUE(resources.mountGamePaks());
         std::optional<std::string> iconMap = resources.readPakFile("ICON.MAP");
         ASSERT_TRUE(iconMap);
-        cGameExe exe(std::move(*image));
+        cGameExe exe(std::move(image));
         ASSERT_TRUE(exe.matchVersion());
         const std::vector<uint8_t> words(iconMap->begin(), iconMap->end());
         tables = std::make_unique<cLandscapeTables>(

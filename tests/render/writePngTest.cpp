@@ -1,6 +1,7 @@
 #include "render/writePng.h"
 
 #include "fixtures/TempDir.h"
+#include "formats/Exception.h"
 #include "render/cSurface.h"
 
 #include <png.h>
@@ -33,5 +34,6 @@ TEST(writePng, WritesThePixelsAsRgb) {
 
 TEST(writePng, UnwritablePathIsReported) {
     cSurface picture(1, 1);
-    EXPECT_THROW(writePng(picture.surface, "/nonexistent-folder/out.png"), std::runtime_error);
+    TempDir dir;
+    EXPECT_THROW(writePng(picture.surface, (dir.path() / "no-folder" / "out.png").string()), formats::FileException);
 }

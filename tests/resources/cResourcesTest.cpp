@@ -1,4 +1,5 @@
 #include "fixtures/GameFileBuilder.h"
+#include "formats/Exception.h"
 #include "fixtures/TempDir.h"
 #include "resources/cResources.h"
 
@@ -41,17 +42,12 @@ TEST(cResources, JoinsTheDataDirectoryWithOneSeparator) {
 TEST(cResources, ReadsDataFilesWhateverTheirCaseOnDisk) {
     GameFolder folder;
     cResources resources(folder.data);
-    auto exe = resources.readDataFile("Dune2.EXE", true);
-    ASSERT_TRUE(exe);
-    EXPECT_EQ(*exe, bytesOf("MZ"));
-    EXPECT_FALSE(resources.readDataFile("Dune2.EXE", false)) << "without the data directory the name is a path";
-    EXPECT_TRUE(resources.readDataFile(folder.data + "/DUNE2.EXE", false));
-    EXPECT_FALSE(resources.readDataFile("MISSING.PAK", true));
-    EXPECT_FALSE(resources.readDataFile(folder.data, false)) << "a folder is not a file";
-    folder.dir.write("empty.ini", "");
-    auto empty = resources.readDataFile((folder.dir.path() / "empty.ini").string(), false);
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(empty->empty());
+    EXPECT_EQ(resources.readDataFile("Dune2.EXE", true), bytesOf("MZ"));
+    EXPECT_THROW(resources.readDataFile("Dune2.EXE", false), formats::FileNotFoundException)
+        << "without the data directory the name is a path";
+    EXPECT_EQ(resources.readDataFile(folder.data + "/DUNE2.EXE", false), bytesOf("MZ"));
+    EXPECT_THROW(resources.readDataFile("MISSING.PAK", true), formats::FileNotFoundException);
+    EXPECT_THROW(resources.readDataFile("DUNE2.EXE", true, 1), formats::FileException) << "above the caller's limit";
 }
 
 TEST(cResources, MountsTheGameArchivesAndSearchesThemInKeyOrder) {

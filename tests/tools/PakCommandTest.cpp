@@ -40,6 +40,9 @@ TEST(PakCommand, ExtractsExactBytesToAFileOrTheStandardOutput) {
     CliRun toStdout = runCli(HALVEX_CLI_PATH, {"pak", "extract", archive.path, "scena001.ini"});
     EXPECT_EQ(toStdout.exitCode, 0);
     EXPECT_EQ(toStdout.out, "[B]");
+    CliRun dash = runCli(HALVEX_CLI_PATH, {"pak", "extract", archive.path, "scena001.ini", "-o", "-"});
+    EXPECT_EQ(dash.exitCode, 0);
+    EXPECT_EQ(dash.out, "[B]") << "- names the standard output, not a file";
     CliRun empty = runCli(HALVEX_CLI_PATH, {"pak", "extract", archive.path, "EMPTY"});
     EXPECT_EQ(empty.exitCode, 0);
     EXPECT_EQ(empty.out, "");
@@ -56,7 +59,11 @@ TEST(PakCommand, FailuresGiveOneLineAndAnExitCode) {
     };
     const Case cases[] = {
         {{"pak", "list", (archive.dir.path() / "none.pak").string()},
-         "halvex-cli: cannot read " + (archive.dir.path() / "none.pak").string() + "\n", ""},
+         "halvex-cli: cannot read " + (archive.dir.path() / "none.pak").string() + ": File not found!\n", ""},
+        {{"pak", "list", archive.dir.path().string()},
+         "halvex-cli: cannot read " + archive.dir.path().string() + ": \"" + archive.dir.path().string() +
+             "\" is a folder, not a file\n",
+         ""},
         {{"pak", "list", archive.dir.write("cut.pak", Bytes{9, 0, 0, 0, 'A'})},
          "halvex-cli: PakFile: The directory is truncated: the name at byte 4 has no terminating NUL.\n", ""},
         {{"pak", "list", archive.dir.write("outside.pak", outside)},
@@ -64,7 +71,10 @@ TEST(PakCommand, FailuresGiveOneLineAndAnExitCode) {
          "b\t1\n"},
         {{"pak", "extract", archive.path, "NONE.INI"}, "halvex-cli: " + archive.path + " has no member named NONE.INI\n", ""},
         {{"pak", "extract", archive.path, "DATA.BIN", "-o", (archive.dir.path() / "no" / "x").string()},
-         "halvex-cli: cannot write " + (archive.dir.path() / "no" / "x").string() + "\n", ""},
+         "halvex-cli: save: cannot save \"" + (archive.dir.path() / "no" / "x").string() +
+             "\": cannot create a temporary file in " + (archive.dir.path() / "no").string() +
+             " (No such file or directory)\n",
+         ""},
     };
     for (const Case& c : cases) {
         CliRun run = runCli(HALVEX_CLI_PATH, c.arguments);
