@@ -6,21 +6,35 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
 const char* const kLocation = "save";
+
+#ifdef _WIN32
+// Without it Windows' C runtime would write every \n as \r\n.
+const int kBinary = O_BINARY;
+#else
+const int kBinary = 0;
+#endif
 
 [[noreturn]] void fail(const std::string& path, const std::string& what, int error) {
     throw formats::FileException(kLocation, path,
                                  "cannot save \"" + path + "\": " + what + " (" + std::strerror(error) + ")");
 }
 
+#ifndef _WIN32
 // The mode a newly created file would get, or the existing target's mode so
 // that saving over a file keeps its permissions.
 mode_t targetMode(const std::string& path) {
@@ -31,6 +45,7 @@ mode_t targetMode(const std::string& path) {
     ::umask(mask);
     return 0666 & ~mask;
 }
+#endif
 
 // A new, empty file beside `path` that no other process can have prepared.
 std::string createTempFile(const std::string& path) {
@@ -44,8 +59,9 @@ std::string createTempFile(const std::string& path) {
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
         fail(path, "cannot create a temporary file in " + dir.string(), errno);
-    const mode_t mode = targetMode(path);
-    ::fchmod(fd, mode);
+#ifndef _WIN32
+    ::fchmod(fd, targetMode(path));
+#endif
     ::close(fd);
     return std::string(name.data());
 }
@@ -53,10 +69,17 @@ std::string createTempFile(const std::string& path) {
 // Flushes the written file to the disk, so that a rename cannot publish a
 // file whose blocks were never stored (a full disk shows up here too).
 void syncFile(const std::string& tempPath, const std::string& path) {
+#ifdef _WIN32
+    const int fd = ::open(tempPath.c_str(), O_RDWR | kBinary);
+    if (fd < 0)
+        fail(path, "cannot reopen the temporary file", errno);
+    if (::_commit(fd) != 0) {
+#else
     const int fd = ::open(tempPath.c_str(), O_RDONLY);
     if (fd < 0)
         fail(path, "cannot reopen the temporary file", errno);
     if (::fsync(fd) != 0) {
+#endif
         const int error = errno;
         ::close(fd);
         fail(path, "cannot write the file to disk", error);
@@ -64,7 +87,11 @@ void syncFile(const std::string& tempPath, const std::string& path) {
     ::close(fd);
 }
 
+// Windows has no handle on a folder to flush; replaceFile writes through instead.
 void syncFolder(const std::string& path) {
+#ifdef _WIN32
+    (void)path;
+#else
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
     if (dir.empty())
         dir = ".";
@@ -73,10 +100,24 @@ void syncFolder(const std::string& path) {
         return;
     ::fsync(fd);
     ::close(fd);
+#endif
+}
+
+// Windows' rename() refuses to replace an existing file.
+void replaceFile(const std::string& tempPath, const std::string& path) {
+#ifdef _WIN32
+    if (!::MoveFileExA(tempPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw formats::FileException(kLocation, path,
+                                     "cannot save \"" + path + "\": cannot replace the file (" +
+                                         std::system_category().message(int(::GetLastError())) + ")");
+#else
+    if (::rename(tempPath.c_str(), path.c_str()) != 0)
+        fail(path, "cannot replace the file", errno);
+#endif
 }
 
 bool writeAll(const std::string& tempPath, const std::string& bytes) {
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_TRUNC);
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_TRUNC | kBinary);
     if (fd < 0)
         return false;
     size_t done = 0;
@@ -104,8 +145,7 @@ void writeFileAtomically(const std::string& path, const std::function<bool(const
         if (!write(tempPath))
             fail(path, "cannot write the file", errno ? errno : EIO);
         syncFile(tempPath, path);
-        if (::rename(tempPath.c_str(), path.c_str()) != 0)
-            fail(path, "cannot replace the file", errno);
+        replaceFile(tempPath, path);
     } catch (...) {
         ::unlink(tempPath.c_str());
         throw;

@@ -107,6 +107,12 @@ for scenario in SCENA001.INI SCENH005.INI SCENO021.INI SCENO022.INI; do
   same copy.ini convert "pak:$scenario" -o copy.ini -- convert "pak:$scenario" -o copy.ini
 done
 same - map --seed 4242 -- map --seed 4242
+# Saving over an existing file, which Windows' own rename() refuses.
+(cd "$work/windows" && wine "$app/halvex-cli.exe" --data 'D:\' convert pak:SCENA001.INI -o copy.ini >/dev/null 2>&1 &&
+   wine "$app/halvex-cli.exe" --data 'D:\' convert pak:SCENA002.INI -o copy.ini >/dev/null 2>&1) &&
+  "$linux_cli" --data "$game" convert pak:SCENA002.INI -o "$work/linux/copy.ini" >/dev/null 2>&1 &&
+  cmp -s "$work/linux/copy.ini" "$work/windows/copy.ini" || fail "convert over an existing INI file"
+checked=$((checked + 1))
 # A scenario from a file, named through a drive letter and backslashes.
 "$linux_cli" pak extract "$game/SCENARIO.PAK" SCENA002.INI -o "$work/scena002.ini"
 same - info "$work/scena002.ini" -- info 'W:\scena002.ini'

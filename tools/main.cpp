@@ -4,6 +4,11 @@
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 int run(int argc, char** argv) {
@@ -30,6 +35,11 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // "pak extract" writes a member's bytes to the standard output, which Windows would
+    // otherwise alter at every 0x0A; text keeps the line ends it has on other systems.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     const int result = run(argc, argv);
     releaseLoadedGame();
     return result;
