@@ -50,19 +50,25 @@ LIST
     -o Dir::State::Lists="$cache/apt/lists" -o Dir::Cache="$cache/apt/cache" "${sandbox[@]}" "$@"
 }
 
-# Unpacks Debian's source package (with Debian's patches applied) into a fresh folder and
-# prints that folder.
+# Unpacks Debian's source package (with Debian's patches applied) and prints its folder. A
+# folder unpacked by an earlier, interrupted run is used again, so that make goes on where it
+# stopped.
 fetch_source() {
   local package=$1
+  local dir="$cache/src/$package"
+  if [ -f "$dir/unpacked/.halvex-unpacked" ]; then
+    echo "$dir/unpacked"
+    return
+  fi
   if [ ! -f "$cache/stamps/apt-lists" ]; then
     private_apt update >&2
     touch "$cache/stamps/apt-lists"
   fi
-  local dir="$cache/src/$package"
   rm -rf "$dir"
   mkdir -p "$dir"
   (cd "$dir" && private_apt source --download-only "$package" >&2 &&
      dpkg-source --no-check -x ./*.dsc unpacked >/dev/null)
+  touch "$dir/unpacked/.halvex-unpacked"
   echo "$dir/unpacked"
 }
 
@@ -118,13 +124,18 @@ build_wxwidgets() {
   mkdir -p build-msw && cd build-msw
   # Halvex uses wxWidgets' core and base libraries only; everything that needs a library
   # Debian strips from its source package (expat, jpeg, tiff) is left out.
-  cross_env ../configure --host=$host --prefix="$prefix" --with-msw --disable-shared \
-    --with-zlib=sys --with-libpng=sys --without-libjpeg --without-libtiff --without-expat \
-    --without-opengl --without-libcurl --disable-xrc --disable-html --disable-aui \
-    --disable-propgrid --disable-ribbon --disable-richtext --disable-stc --disable-webview \
-    --disable-mediactrl --disable-sound --disable-debugreport --disable-sockets --disable-url \
-    --disable-protocol --disable-fs_inet --disable-svg --disable-precomp-headers \
-    --disable-debug_info --disable-tests
+  local options=(--host=$host --prefix="$prefix" --with-msw --disable-shared
+    --with-zlib=sys --with-libpng=sys --without-libjpeg --without-libtiff --without-expat
+    --without-opengl --without-libcurl --disable-xrc --disable-html --disable-aui
+    --disable-propgrid --disable-ribbon --disable-richtext --disable-stc --disable-webview
+    --disable-mediactrl --disable-sound --disable-debugreport --disable-sockets --disable-url
+    --disable-protocol --disable-fs_inet --disable-svg --disable-precomp-headers
+    --disable-debug_info --disable-tests)
+  # Configuring again would make the make of an interrupted run start from scratch.
+  if [ ! -f Makefile ] || [ "$(cat .halvex-configured 2>/dev/null)" != "${options[*]}" ]; then
+    cross_env ../configure "${options[@]}"
+    echo "${options[*]}" >.halvex-configured
+  fi
   nice -n 15 make -j"$jobs"
   make install
 }
