@@ -4,9 +4,13 @@
 
 #include <SDL.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
-#include <vector>
 
 std::string encodePng(const SDL_Surface* picture) {
     if (picture->format->BytesPerPixel != 4)
@@ -42,4 +46,108 @@ std::string encodePng(const SDL_Surface* picture) {
 
 void writePng(const SDL_Surface* picture, const std::string& fileName) {
     writeFileAtomically(fileName, encodePng(picture));
+}
+
+namespace {
+
+// Owns libpng's writer and the file being written; the file is deleted again
+// unless the whole picture got into it, so a failed write leaves nothing a
+// later reader could take for a picture.
+struct PaletteEncoder {
+    explicit PaletteEncoder(const std::string& fileName) : fileName(fileName) {}
+    ~PaletteEncoder() {
+        png_destroy_write_struct(&png, &info);
+        if (file)
+            std::fclose(file);
+        if (opened && !complete)
+            std::remove(fileName.c_str());
+    }
+    PaletteEncoder(const PaletteEncoder&) = delete;
+    PaletteEncoder& operator=(const PaletteEncoder&) = delete;
+
+    [[noreturn]] void fail(const std::string& why) const {
+        throw std::runtime_error("cannot write \"" + fileName + "\": " + why);
+    }
+
+    const std::string& fileName;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    FILE* file = nullptr;
+    bool opened = false;
+    bool complete = false;
+    // libpng leaves its error callback by longjmp, so the message waits here.
+    std::string error;
+};
+
+[[noreturn]] void onPngError(png_structp png, png_const_charp message) {
+    static_cast<PaletteEncoder*>(png_get_error_ptr(png))->error = message;
+    png_longjmp(png, 1);
+}
+
+void onPngWarning(png_structp, png_const_charp) {}
+
+// False when libpng or a bad index stopped the writing, with the reason in
+// encoder.error. No object with a destructor may live in this frame: libpng
+// leaves it by longjmp.
+bool encode(PaletteEncoder& encoder, int width, int height, const png_color* colours, int count,
+            const PaletteRowSource& rows, uint8_t* row) {
+    png_structp png = encoder.png;
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_init_io(png, encoder.file);
+    png_set_IHDR(png, encoder.info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, encoder.info, colours, count);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, Z_BEST_SPEED);
+    png_write_info(png, encoder.info);
+    for (int y = 0; y < height; ++y) {
+        rows(y, row);
+        if (count < 256) {
+            uint8_t highest = 0;
+            for (int x = 0; x < width; ++x)
+                highest = row[x] > highest ? row[x] : highest;
+            if (highest >= count) {
+                encoder.error = "palette index " + std::to_string(highest) + " in row " + std::to_string(y) +
+                                " but only " + std::to_string(count) + " colours";
+                return false;
+            }
+        }
+        png_write_row(png, row);
+    }
+    png_write_end(png, nullptr);
+    return true;
+}
+
+} // namespace
+
+void writePalettePng(int width, int height, const std::vector<uint32_t>& palette,
+                     const PaletteRowSource& rows, const std::string& fileName) {
+    PaletteEncoder encoder(fileName);
+    if (width <= 0 || height <= 0)
+        encoder.fail("a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    if (palette.empty() || palette.size() > 256)
+        encoder.fail("a palette of " + std::to_string(palette.size()) + " colours");
+    std::vector<png_color> colours;
+    for (uint32_t c : palette)
+        colours.push_back(png_color{png_byte(c >> 16), png_byte(c >> 8), png_byte(c)});
+    std::vector<uint8_t> row(static_cast<size_t>(width));
+
+    encoder.file = std::fopen(fileName.c_str(), "wb");
+    if (!encoder.file)
+        encoder.fail(std::strerror(errno));
+    encoder.opened = true;
+    encoder.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoder, onPngError, onPngWarning);
+    if (encoder.png)
+        encoder.info = png_create_info_struct(encoder.png);
+    if (!encoder.info)
+        encoder.fail("out of memory");
+    if (!encode(encoder, width, height, colours.data(), int(colours.size()), rows, row.data()))
+        encoder.fail(encoder.error);
+    const bool flushed = std::fflush(encoder.file) == 0 && !std::ferror(encoder.file);
+    const bool closed = std::fclose(encoder.file) == 0;
+    encoder.file = nullptr;
+    if (!flushed || !closed)
+        encoder.fail(std::strerror(errno));
+    encoder.complete = true;
 }

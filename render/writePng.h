@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -13,3 +16,18 @@ std::string encodePng(const SDL_Surface* picture);
 // leaves an old picture in place; throws formats::FileException naming the
 // file when it cannot be written.
 void writePng(const SDL_Surface* picture, const std::string& fileName);
+
+// Fills one row of a palette picture: width palette indexes for row y. Rows
+// are asked for once each, top to bottom, so a caller can make each one on the
+// fly (an enlarged picture, say) instead of holding the whole picture.
+using PaletteRowSource = std::function<void(int y, uint8_t* indexes)>;
+
+// Writes a width x height picture of indexes into palette (colours
+// 0x00RRGGBB, 1 to 256 of them) as an 8-bit palette PNG file, without filters
+// and with zlib's fastest level: pictures of few colours stay small that way
+// and encode several times faster than RGB. An index outside the palette, a
+// file that cannot be written or an exception from rows stop the writing; no
+// partly written file is left behind. Throws std::runtime_error naming the
+// file for the first two, and lets the last one through.
+void writePalettePng(int width, int height, const std::vector<uint32_t>& palette,
+                     const PaletteRowSource& rows, const std::string& fileName);

@@ -5,6 +5,11 @@
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 int run(int argc, char** argv) {
@@ -36,4 +41,11 @@ int run(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) { return run(argc, argv); }
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    // "pak extract" writes a member's bytes to the standard output, which Windows would
+    // otherwise alter at every 0x0A; text keeps the line ends it has on other systems.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    return run(argc, argv);
+}
