@@ -55,7 +55,7 @@ void cSession::save(const std::string& path) {
     notify(cSessionChange::DocumentSaved);
 }
 
-void cSession::edit(const std::function<void(cScenario&)>& change) {
+void cSession::edit(const std::string&, const std::function<void(cScenario&)>& change) {
     mDocument->edit(change);
     notify(cSessionChange::DocumentEdited);
 }
@@ -102,9 +102,10 @@ bool cSession::placePendingAt(uint16_t position) {
     const uint16_t type = mPending->typeIndex;
     const bool structure = mPending->isStructure();
     const uint16_t areaGuard = static_cast<uint16_t>(mGame.names().action(kNewUnitOrder).value_or(cObject::offMap));
+    const std::string what = "Place " + (structure ? mGame.names().structureTypeName(type) : mGame.names().unitTypeName(type));
     mPendingChoice.reset();
     mPending.reset();
-    edit([&](cScenario& scenario) {
+    edit(what, [&](cScenario& scenario) {
         if (structure)
             scenario.house(house).addStructure(type, newObjectHealth, position);
         else

@@ -52,8 +52,9 @@ public:
     // formats::Exception when the file cannot be written.
     void save(const std::string& path);
 
-    // Changes the open scenario through its edit entry point and tells the listeners.
-    void edit(const std::function<void(cScenario&)>& change);
+    // Changes the open scenario through its edit entry point and tells the
+    // listeners. `what` names the change for the user ("Place Tank", "Teams").
+    void edit(const std::string& what, const std::function<void(cScenario&)>& change);
 
     // The scenario drawn in place of the open one while it is set (the New
     // Scenario dialog's landscape preview). Saving and editing never see it.

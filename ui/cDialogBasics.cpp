@@ -103,6 +103,6 @@ void cDialogBasics::onDone(wxCommandEvent&) {
     values.losePicture = narrowText(mPictureLose->GetValue());
     values.winPicture = narrowText(mPictureWin->GetValue());
     values.briefPicture = narrowText(mPictureBrief->GetValue());
-    mSession.edit([&](cScenario& scenario) { values.applyTo(scenario); });
+    mSession.edit("Basics", [&](cScenario& scenario) { values.applyTo(scenario); });
     Close(false);
 }

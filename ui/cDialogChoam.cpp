@@ -57,6 +57,6 @@ void cDialogChoam::onDone(wxCommandEvent&) {
     for (int i = 0; i < WxListCtrl1->GetItemCount(); ++i)
         counts.push_back(narrowText(WxListCtrl1->GetItemText(i, 1)));
     const std::vector<cChoamEntry> entries = cChoamValues::entries(counts, mUnitNames);
-    mSession.edit([&](cScenario& scenario) { scenario.choam = entries; });
+    mSession.edit("Starport Stock", [&](cScenario& scenario) { scenario.choam = entries; });
     Close(false);
 }

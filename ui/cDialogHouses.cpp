@@ -81,7 +81,7 @@ void cDialogHouses::onSelect(wxCommandEvent& event) {
 
 void cDialogHouses::onDone(wxCommandEvent&) {
     storeCurrent();
-    mSession.edit([&](cScenario& scenario) {
+    mSession.edit("Houses", [&](cScenario& scenario) {
         for (const auto& [index, settings] : mSettings)
             settings.applyTo(scenario.house(index));
     });

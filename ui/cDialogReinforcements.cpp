@@ -81,7 +81,7 @@ void cDialogReinforcements::onDone(wxCommandEvent&) {
     for (long i = 0; i < WxListCtrl1->GetItemCount(); ++i)
         rows.push_back(row(i));
     const cGameNames& names = mSession.game().names();
-    mSession.edit([&](cScenario& scenario) {
+    mSession.edit("Reinforcements", [&](cScenario& scenario) {
         scenario.reinforcements.clear();
         for (const cReinforcementText& text : rows)
             text.addTo(scenario, names);

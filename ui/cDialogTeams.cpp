@@ -108,7 +108,7 @@ void cDialogTeams::onDone(wxCommandEvent&) {
     for (long i = 0; i < WxListCtrl1->GetItemCount(); ++i)
         rows.push_back(row(i));
     const cGameNames& names = mSession.game().names();
-    mSession.edit([&](cScenario& scenario) {
+    mSession.edit("Teams", [&](cScenario& scenario) {
         scenario.teams.clear();
         for (const cTeamRow& text : rows)
             text.addTo(scenario, names);

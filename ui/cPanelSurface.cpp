@@ -219,7 +219,7 @@ void cPanelSurface::onRotate(wxCommandEvent&) {
     if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
         return;
     auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
-    mSession.edit([&](cScenario&) { unit->bodyOrientation[2] = static_cast<uint8_t>(unit->bodyOrientation[2] + 64); });
+    mSession.edit("Rotate", [&](cScenario&) { unit->bodyOrientation[2] = static_cast<uint8_t>(unit->bodyOrientation[2] + 64); });
     viewUpdate(0, 0, 0);
 }
 
@@ -227,7 +227,7 @@ void cPanelSurface::onOrder(wxCommandEvent& event) {
     if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
         return;
     auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
-    mSession.edit([&](cScenario&) { unit->action = static_cast<uint16_t>(event.GetId() - ID_ORDER_FIRST); });
+    mSession.edit("Order", [&](cScenario&) { unit->action = static_cast<uint16_t>(event.GetId() - ID_ORDER_FIRST); });
 }
 
 void cPanelSurface::onDelete(wxCommandEvent&) {
@@ -235,9 +235,9 @@ void cPanelSurface::onDelete(wxCommandEvent&) {
         return;
     cObject* occupant = hoveredCell->occupant;
     if (occupant && occupant->isUnit()) {
-        mSession.edit([&](cScenario&) { occupant->owner->removeUnit(static_cast<cUnit*>(occupant)); });
+        mSession.edit("Delete", [&](cScenario&) { occupant->owner->removeUnit(static_cast<cUnit*>(occupant)); });
     } else if (occupant && occupant->isStructure()) {
-        mSession.edit([&](cScenario&) { occupant->owner->removeStructure(static_cast<cStructure*>(occupant)); });
+        mSession.edit("Delete", [&](cScenario&) { occupant->owner->removeStructure(static_cast<cStructure*>(occupant)); });
     } else {
         const uint16_t position = hoveredPosition();
         if (mSession.document().grid().landscapeTypeAt(position) != cMapGrid::landscapeBloom)
@@ -245,7 +245,7 @@ void cPanelSurface::onDelete(wxCommandEvent&) {
         std::string list = mSession.document().bloomList;
         if (!cMapListEdits::remove(list, position))
             return;
-        mSession.edit([&](cScenario& changed) {
+        mSession.edit("Delete Bloom", [&](cScenario& changed) {
             hoveredCell->occupant = nullptr;
             hoveredCell->overlayTile = cMapCell::noOverlay;
             changed.bloomList = list;
@@ -265,7 +265,10 @@ void cPanelSurface::onAddToList(wxCommandEvent& event) {
     std::string changedList = *list;
     if (!cMapListEdits::add(changedList, hoveredPosition()))
         return;
-    mSession.edit([&](cScenario& changed) {
+    mSession.edit(event.GetId() == ID_ADD_BLOOM   ? "Add Spice Bloom"
+                  : event.GetId() == ID_ADD_FIELD ? "Add Spice Field"
+                                                  : "Add Special",
+                  [&](cScenario& changed) {
         *list = changedList;
         changed.buildMap();
     });

@@ -290,7 +290,7 @@ TEST_F(cScenarioTest, SaveFailureSaysWhyAndKeepsTheFile) {
     cSession& session = game.session();
     session.replaceDocument(std::move(loaded.scenario), {});
     scenario = &session.document();
-    session.edit([](cScenario& s) { s.winFlags = 7; });
+    session.edit("Test", [](cScenario& s) { s.winFlags = 7; });
     EXPECT_TRUE(scenario->modified());
     EXPECT_THROW(session.save((dir.path() / "missing" / "SCEN.INI").string()), formats::FileException);
     EXPECT_TRUE(scenario->modified()) << "a failed save leaves the changes unsaved";

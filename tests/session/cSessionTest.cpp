@@ -93,7 +93,7 @@ TEST_F(cSessionTest, PreviewNeverChangesTheOpenScenario) {
 
 // "Create" gives an empty scenario on the seed; the houses keep their settings.
 TEST_F(cSessionTest, NewScenarioIsEmptyAndKeepsTheHouseSettings) {
-    session().edit([](cScenario& s) { s.house(2).credits = 1500; });
+    session().edit("Test", [](cScenario& s) { s.house(2).credits = 1500; });
     std::unique_ptr<cScenario> made = session().makeNewScenario(777);
     EXPECT_EQ(made->seed, 777);
     EXPECT_EQ(made->house(2).credits, 1500);
@@ -108,9 +108,9 @@ TEST_F(cSessionTest, NewScenarioIsEmptyAndKeepsTheHouseSettings) {
 TEST_F(cSessionTest, ListenersStopWhenUnsubscribed) {
     int told = 0;
     const int key = session().subscribe([&](cSessionChange) { ++told; });
-    session().edit([](cScenario& s) { s.timeOut = 4; });
+    session().edit("Test", [](cScenario& s) { s.timeOut = 4; });
     session().unsubscribe(key);
-    session().edit([](cScenario& s) { s.timeOut = 5; });
+    session().edit("Test", [](cScenario& s) { s.timeOut = 5; });
     EXPECT_EQ(told, 1);
 }
 

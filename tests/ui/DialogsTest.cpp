@@ -382,7 +382,7 @@ TEST_F(DialogsTest, SavesDuringTheNewScenarioPreviewWriteTheOpenScenario)
     chosenFiles.push_back(wxString(saved.string()));
     command(cFrameHalvex::ID_SAVE);
 
-    session().edit([](cScenario& s) { s.timeOut = 7; });
+    session().edit("Test", [](cScenario& s) { s.timeOut = 7; });
     const std::filesystem::path savedOnCreate = temp().path() / "ONCREATE.INI";
     answers.push_back(wxYES);
     chosenFiles.push_back(wxString(savedOnCreate.string()));

@@ -174,7 +174,7 @@ TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
     EXPECT_TRUE(messages.empty());
     const std::string saved = fileText(target);
 
-    session().edit([](cScenario& s) { s.timeOut = 99; });
+    session().edit("Test", [](cScenario& s) { s.timeOut = 99; });
     chosenFiles.push_back(wxString(target.string()));
     answers.push_back(wxNO);
     command(cFrameHalvex::ID_SAVE);
@@ -228,7 +228,7 @@ TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
 {
     ASSERT_TRUE(startEditor());
     wxWeakRef<cFrameHalvex> window(frame);
-    session().edit([](cScenario& s) { s.timeOut = 5; });
+    session().edit("Test", [](cScenario& s) { s.timeOut = 5; });
 
     answers.push_back(wxCANCEL);
     command(6001);
@@ -248,7 +248,7 @@ TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
     EXPECT_TRUE(std::filesystem::exists(target));
     EXPECT_EQ(document().seed, 123);
 
-    session().edit([](cScenario& s) { s.timeOut = 6; });
+    session().edit("Test", [](cScenario& s) { s.timeOut = 6; });
     answers.push_back(wxNO);
     command(cFrameHalvex::ID_QUIT);
     EXPECT_FALSE(frame->IsShown());
