@@ -74,11 +74,7 @@ wxEND_EVENT_TABLE()
       mSession(editor.session()), mRenderers(editor.renderers()) {
     toolbarStructures = new wxToolBar(this, ID_TOOLBAR_STRUCTURES, wxPoint(0, 0), wxSize(740, 28),
                                       wxTB_HORIZONTAL | wxNO_BORDER, "toolbar");
-    dialogSave = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_SAVE, wxDefaultPosition,
-                                  wxDefaultSize, "filedlg");
     buildMenus();
-    dialogOpen = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_OPEN, wxDefaultPosition,
-                                  wxDefaultSize, "filedlg");
     toolbarStructures->Realize();
     SetToolBar(toolbarStructures);
     SetTitle("Halvex");
@@ -269,9 +265,25 @@ bool cFrameHalvex::saveScenario(const std::string& path) {
     return true;
 }
 
+// The toolkit's file dialogs take long to build and most sessions never
+// open one, so each is made when first asked for.
+wxFileDialog& cFrameHalvex::openDialog() {
+    if (!dialogOpen)
+        dialogOpen = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_OPEN, wxDefaultPosition,
+                                      wxDefaultSize, "filedlg");
+    return *dialogOpen;
+}
+
+wxFileDialog& cFrameHalvex::saveDialog() {
+    if (!dialogSave)
+        dialogSave = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_SAVE, wxDefaultPosition,
+                                      wxDefaultSize, "filedlg");
+    return *dialogSave;
+}
+
 bool cFrameHalvex::saveAs() {
-    dialogSave->SetMessage("Save Scenario");
-    const wxString path = cUserPrompts::chooseFile(*dialogSave);
+    saveDialog().SetMessage("Save Scenario");
+    const wxString path = cUserPrompts::chooseFile(saveDialog());
     if (path.empty())
         return false;
     if (wxFileExists(path)) {
@@ -301,8 +313,8 @@ void cFrameHalvex::onLoadFromPak(wxCommandEvent& event) {
 void cFrameHalvex::onLoadFromIni(wxCommandEvent&) {
     if (!confirmDiscardChanges())
         return;
-    dialogOpen->SetMessage("Load Scenario");
-    const wxString path = cUserPrompts::chooseFile(*dialogOpen);
+    openDialog().SetMessage("Load Scenario");
+    const wxString path = cUserPrompts::chooseFile(openDialog());
     if (!path.empty())
         loadScenario({cScenarioSource::Kind::IniFile, narrowText(path)});
 }
@@ -310,17 +322,17 @@ void cFrameHalvex::onLoadFromIni(wxCommandEvent&) {
 void cFrameHalvex::onLoadFromAmiga(wxCommandEvent&) {
     if (!confirmDiscardChanges())
         return;
-    dialogOpen->SetMessage("Load Amiga Scenario");
-    const wxString path = cUserPrompts::chooseFile(*dialogOpen);
+    openDialog().SetMessage("Load Amiga Scenario");
+    const wxString path = cUserPrompts::chooseFile(openDialog());
     if (!path.empty())
         loadScenario({cScenarioSource::Kind::AmigaFile, narrowText(path)});
 }
 
 void cFrameHalvex::onLoadPak(wxCommandEvent&) {
-    dialogOpen->SetMessage("Load Scenario PAK");
-    dialogOpen->SetWildcard("*.PAK");
-    const wxString path = cUserPrompts::chooseFile(*dialogOpen);
-    dialogOpen->SetWildcard("SCEN*.INI");
+    openDialog().SetMessage("Load Scenario PAK");
+    openDialog().SetWildcard("*.PAK");
+    const wxString path = cUserPrompts::chooseFile(openDialog());
+    openDialog().SetWildcard("SCEN*.INI");
     if (path.empty())
         return;
     // A file that is no archive leaves the mounted one in place, so the list

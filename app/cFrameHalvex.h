@@ -65,9 +65,12 @@ public:
     // Asks Save/Discard/Cancel when the scenario has unsaved changes; false means
     // the user cancelled (or the save failed) and the caller must not go on.
     bool confirmDiscardChanges();
+    wxFileDialog& openDialog();
+    wxFileDialog& saveDialog();
 
     bool minimapLock = true;
     int pakScenarioCount = 1;
+    // Made by openDialog() and saveDialog() when first needed; null until then.
     wxFileDialog* dialogOpen = nullptr;
     wxMenuBar* menuBar = nullptr;
     wxFileDialog* dialogSave = nullptr;

@@ -7,18 +7,31 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
 const char* const kLocation = "save";
+
+#ifdef _WIN32
+// Without it Windows' C runtime would write every \n as \r\n.
+const int kBinary = O_BINARY;
+#else
+const int kBinary = 0;
 // As many links as the system itself follows before it gives up (ELOOP).
 const int kMaxLinks = 40;
 const mode_t kPermissionBits = 0777;
+#endif
 
 [[noreturn]] void fail(const std::string& path, const std::string& what, int error) {
     throw formats::FileException(kLocation, path,
@@ -32,9 +45,23 @@ std::optional<struct stat> statusOf(const std::string& path, int (*examine)(cons
     return std::nullopt;
 }
 
+// What is at `path` itself: a symbolic link, not the file it names. Windows'
+// C runtime knows no links.
+std::optional<struct stat> ownStatusOf(const std::string& path) {
+#ifdef _WIN32
+    return statusOf(path, ::stat);
+#else
+    return statusOf(path, ::lstat);
+#endif
+}
+
 // The path the chain of symbolic links at `path` ends in, whether or not a
 // file is there yet, so that saving replaces that file and keeps the links.
+// Windows' C runtime sees no links: the path is taken as it stands.
 std::string followLinks(const std::string& path) {
+#ifdef _WIN32
+    return path;
+#else
     std::filesystem::path current(path);
     for (int hop = 0; hop < kMaxLinks; ++hop) {
         const std::optional<struct stat> info = statusOf(current.string(), ::lstat);
@@ -47,8 +74,10 @@ std::string followLinks(const std::string& path) {
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
     fail(path, "too many symbolic links", ELOOP);
+#endif
 }
 
+#ifndef _WIN32
 // The mode a newly created file would get, or the existing target's
 // permissions, without the bits that would let the file run as its owner.
 mode_t newFileMode(const std::optional<struct stat>& existing) {
@@ -58,6 +87,7 @@ mode_t newFileMode(const std::optional<struct stat>& existing) {
     ::umask(mask);
     return 0666 & ~mask;
 }
+#endif
 
 // A new, empty file beside `target` that no other process can have prepared.
 std::string createTempFile(const std::string& path, const std::string& target,
@@ -72,6 +102,11 @@ std::string createTempFile(const std::string& path, const std::string& target,
     const int fd = ::mkstemp(name.data());
     if (fd < 0)
         fail(path, "cannot create a temporary file in " + dir.string(), errno);
+#ifdef _WIN32
+    // Windows files have no permission bits to carry over.
+    (void)existing;
+    ::close(fd);
+#else
     const bool modeSet = ::fchmod(fd, newFileMode(existing)) == 0;
     const int error = errno;
     ::close(fd);
@@ -79,16 +114,24 @@ std::string createTempFile(const std::string& path, const std::string& target,
         ::unlink(name.data());
         fail(path, "cannot set the temporary file's permissions", error);
     }
+#endif
     return std::string(name.data());
 }
 
 // Flushes the written file to the disk, so that a rename cannot publish a
 // file whose blocks were never stored (a full disk shows up here too).
 void syncFile(const std::string& tempPath, const std::string& path) {
+#ifdef _WIN32
+    const int fd = ::open(tempPath.c_str(), O_RDWR | kBinary);
+    if (fd < 0)
+        fail(path, "cannot reopen the temporary file", errno);
+    if (::_commit(fd) != 0) {
+#else
     const int fd = ::open(tempPath.c_str(), O_RDONLY);
     if (fd < 0)
         fail(path, "cannot reopen the temporary file", errno);
     if (::fsync(fd) != 0) {
+#endif
         const int error = errno;
         ::close(fd);
         fail(path, "cannot write the file to disk", error);
@@ -96,7 +139,11 @@ void syncFile(const std::string& tempPath, const std::string& path) {
     ::close(fd);
 }
 
+// Windows has no handle on a folder to flush; replaceFile writes through instead.
 void syncFolder(const std::string& target) {
+#ifdef _WIN32
+    (void)target;
+#else
     std::filesystem::path dir = std::filesystem::path(target).parent_path();
     if (dir.empty())
         dir = ".";
@@ -105,10 +152,24 @@ void syncFolder(const std::string& target) {
         return;
     ::fsync(fd);
     ::close(fd);
+#endif
+}
+
+// Windows' rename() refuses to replace an existing file.
+void replaceFile(const std::string& path, const std::string& tempPath, const std::string& target) {
+#ifdef _WIN32
+    if (!::MoveFileExA(tempPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        throw formats::FileException(kLocation, path,
+                                     "cannot save \"" + path + "\": cannot replace the file (" +
+                                         std::system_category().message(int(::GetLastError())) + ")");
+#else
+    if (::rename(tempPath.c_str(), target.c_str()) != 0)
+        fail(path, "cannot replace the file", errno);
+#endif
 }
 
 bool writeAll(const std::string& tempPath, const std::string& bytes) {
-    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_TRUNC);
+    const int fd = ::open(tempPath.c_str(), O_WRONLY | O_TRUNC | kBinary);
     if (fd < 0)
         return false;
     size_t done = 0;
@@ -140,8 +201,7 @@ void replaceRegularFile(const std::string& path, const std::string& target, cons
     try {
         callWriter(path, tempPath, write);
         syncFile(tempPath, path);
-        if (::rename(tempPath.c_str(), target.c_str()) != 0)
-            fail(path, "cannot replace the file", errno);
+        replaceFile(path, tempPath, target);
     } catch (...) {
         ::unlink(tempPath.c_str());
         throw;
@@ -164,7 +224,7 @@ void writeFileAtomically(const std::string& path, const std::function<bool(const
     if (named && !S_ISREG(named->st_mode))
         fail(path, "it is neither a file, a character device nor a FIFO", EINVAL);
     const std::string target = followLinks(path);
-    replaceRegularFile(path, target, statusOf(target, ::lstat), write);
+    replaceRegularFile(path, target, ownStatusOf(target), write);
 }
 
 void writeFileAtomically(const std::string& path, const std::string& bytes) {

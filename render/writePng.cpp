@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 std::string encodePng(const SDL_Surface* picture) {
     if (picture->format->BytesPerPixel != 4)
@@ -54,7 +55,8 @@ namespace {
 // unless the whole picture got into it, so a failed write leaves nothing a
 // later reader could take for a picture.
 struct PaletteEncoder {
-    explicit PaletteEncoder(const std::string& fileName) : fileName(fileName) {}
+    PaletteEncoder(const std::string& fileName, std::string failure)
+        : fileName(fileName), failure(std::move(failure)) {}
     ~PaletteEncoder() {
         png_destroy_write_struct(&png, &info);
         if (file)
@@ -65,11 +67,11 @@ struct PaletteEncoder {
     PaletteEncoder(const PaletteEncoder&) = delete;
     PaletteEncoder& operator=(const PaletteEncoder&) = delete;
 
-    [[noreturn]] void fail(const std::string& why) const {
-        throw std::runtime_error("cannot write \"" + fileName + "\": " + why);
-    }
+    [[noreturn]] void fail(const std::string& why) const { throw std::runtime_error(failure + ": " + why); }
 
     const std::string& fileName;
+    // The start of every message: what could not be done.
+    std::string failure;
     png_structp png = nullptr;
     png_infop info = nullptr;
     FILE* file = nullptr;
@@ -94,7 +96,6 @@ bool encode(PaletteEncoder& encoder, int width, int height, const png_color* col
     png_structp png = encoder.png;
     if (setjmp(png_jmpbuf(png)))
         return false;
-    png_init_io(png, encoder.file);
     png_set_IHDR(png, encoder.info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, encoder.info, colours, count);
@@ -119,11 +120,14 @@ bool encode(PaletteEncoder& encoder, int width, int height, const png_color* col
     return true;
 }
 
-} // namespace
+void appendToString(png_structp png, png_bytep data, size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
 
-void writePalettePng(int width, int height, const std::vector<uint32_t>& palette,
-                     const PaletteRowSource& rows, const std::string& fileName) {
-    PaletteEncoder encoder(fileName);
+void flushNothing(png_structp) {}
+
+std::vector<png_color> pngPalette(const PaletteEncoder& encoder, int width, int height,
+                                  const std::vector<uint32_t>& palette) {
     if (width <= 0 || height <= 0)
         encoder.fail("a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
     if (palette.empty() || palette.size() > 256)
@@ -131,6 +135,33 @@ void writePalettePng(int width, int height, const std::vector<uint32_t>& palette
     std::vector<png_color> colours;
     for (uint32_t c : palette)
         colours.push_back(png_color{png_byte(c >> 16), png_byte(c >> 8), png_byte(c)});
+    return colours;
+}
+
+} // namespace
+
+std::string encodePalettePng(int width, int height, const std::vector<uint32_t>& palette,
+                             const PaletteRowSource& rows) {
+    const std::string noFile;
+    PaletteEncoder encoder(noFile, "cannot encode a PNG picture");
+    const std::vector<png_color> colours = pngPalette(encoder, width, height, palette);
+    std::vector<uint8_t> row(static_cast<size_t>(width));
+    std::string bytes;
+    encoder.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &encoder, onPngError, onPngWarning);
+    if (encoder.png)
+        encoder.info = png_create_info_struct(encoder.png);
+    if (!encoder.info)
+        encoder.fail("out of memory");
+    png_set_write_fn(encoder.png, &bytes, appendToString, flushNothing);
+    if (!encode(encoder, width, height, colours.data(), int(colours.size()), rows, row.data()))
+        encoder.fail(encoder.error);
+    return bytes;
+}
+
+void writePalettePng(int width, int height, const std::vector<uint32_t>& palette, const PaletteRowSource& rows,
+                     const std::string& fileName) {
+    PaletteEncoder encoder(fileName, "cannot write \"" + fileName + "\"");
+    const std::vector<png_color> colours = pngPalette(encoder, width, height, palette);
     std::vector<uint8_t> row(static_cast<size_t>(width));
 
     encoder.file = std::fopen(fileName.c_str(), "wb");
@@ -142,6 +173,7 @@ void writePalettePng(int width, int height, const std::vector<uint32_t>& palette
         encoder.info = png_create_info_struct(encoder.png);
     if (!encoder.info)
         encoder.fail("out of memory");
+    png_init_io(encoder.png, encoder.file);
     if (!encode(encoder, width, height, colours.data(), int(colours.size()), rows, row.data()))
         encoder.fail(encoder.error);
     const bool flushed = std::fflush(encoder.file) == 0 && !std::ferror(encoder.file);

@@ -31,3 +31,8 @@ using PaletteRowSource = std::function<void(int y, uint8_t* indexes)>;
 // file for the first two, and lets the last one through.
 void writePalettePng(int width, int height, const std::vector<uint32_t>& palette,
                      const PaletteRowSource& rows, const std::string& fileName);
+
+// The same as the bytes of the PNG file, for a caller that stores them itself
+// (atomically, or on the standard output). Throws std::runtime_error for what
+// writePalettePng refuses, and lets an exception from rows through.
+std::string encodePalettePng(int width, int height, const std::vector<uint32_t>& palette, const PaletteRowSource& rows);

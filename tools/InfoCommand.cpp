@@ -7,13 +7,14 @@
 #include "model/cUnit.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
+#include "tools/ScenarioBatch.h"
 #include "session/cSession.h"
 #include "session/cGameData.h"
 
 #include <nlohmann/json.hpp>
 
-#include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 struct InfoArguments {
-    std::string scenario;
+    ScenarioBatch batch{{}, {}, ".txt", false};
     bool json = false;
 };
 
@@ -92,18 +93,27 @@ json scenarioJson(cSession& session) {
 }
 
 // One line per value: "section.key: value", lists as "units[3].health: 256".
-void printFlat(const json& value, const std::string& path) {
+void printFlat(std::ostream& out, const json& value, const std::string& path) {
     if (value.is_object()) {
         for (const auto& [key, item] : value.items())
-            printFlat(item, path.empty() ? key : path + "." + key);
+            printFlat(out, item, path.empty() ? key : path + "." + key);
     } else if (value.is_array()) {
         if (value.empty())
-            std::cout << path << ": (none)\n";
+            out << path << ": (none)\n";
         for (size_t i = 0; i < value.size(); ++i)
-            printFlat(value[i], path + "[" + std::to_string(i) + "]");
+            printFlat(out, value[i], path + "[" + std::to_string(i) + "]");
     } else {
-        std::cout << path << ": " << (value.is_string() ? value.get<std::string>() : value.dump()) << '\n';
+        out << path << ": " << (value.is_string() ? value.get<std::string>() : value.dump()) << '\n';
     }
+}
+
+std::string infoText(cSession& session, bool asJson) {
+    const json model = scenarioJson(session);
+    if (asJson)
+        return model.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+    std::ostringstream text;
+    printFlat(text, model, "");
+    return text.str();
 }
 
 } // namespace
@@ -111,14 +121,15 @@ void printFlat(const json& value, const std::string& path) {
 void addInfoCommand(CLI::App& app, CliSession& cli) {
     auto arguments = std::make_shared<InfoArguments>();
     CLI::App* info = app.add_subcommand("info", "Print every value of a scenario and its load warnings");
-    addScenarioArgument(*info, arguments->scenario);
+    addScenariosArgument(*info, arguments->batch.scenarios);
     info->get_option("scenario")->required();
+    info->add_option("-o,--output", arguments->batch.output,
+                     "File to write (- or nothing: the standard output), or a folder that receives NAME.txt "
+                     "(NAME.json with --json) for each scenario");
     info->add_flag("--json", arguments->json, "Print one JSON object");
     info->callback([arguments, &cli] {
-        const json model = scenarioJson(cli.openScenario(arguments->scenario));
-        if (arguments->json)
-            std::cout << model.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-        else
-            printFlat(model, "");
+        const bool asJson = arguments->json;
+        arguments->batch.extension = asJson ? ".json" : ".txt";
+        runScenarioBatch(cli, arguments->batch, [asJson](cSession& session) { return infoText(session, asJson); });
     });
 }

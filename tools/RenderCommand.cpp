@@ -3,54 +3,32 @@
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSurface.h"
+#include "render/cWholeMapContext.h"
+#include "render/encodeEnlargedPng.h"
 #include "render/writePng.h"
 #include "session/cSession.h"
 #include "model/cScenario.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
-#include "tools/CommandOutput.h"
+#include "tools/ScenarioBatch.h"
 
 #include <memory>
 
 namespace {
 
 struct RenderArguments {
-    std::string scenario;
-    std::string output;
+    ScenarioBatch batch{{}, {}, ".png"};
     int zoom = 1;
     bool minimap = false;
 };
 
-// The editor's view widened to the whole play area, with nothing selected
-// and nothing waiting to be placed: what a picture of the map should show.
-class cWholeMapContext : public cSessionRenderContext {
-public:
-    using cSessionRenderContext::cSessionRenderContext;
-
-    uint16_t tacticalPos() override {
-        const cGameExe::MapScale area = exe().mapScale(cScreenPlayfield::validMapScale(mapScale()));
-        return uint16_t(area.y * 64 + area.x);
-    }
-    void setTacticalPos(uint16_t) override {}
-    uint16_t cursorPos() override { return 0xFFFF; }
-    int viewColumns() override { return 64; }
-    int viewRows() override { return 64; }
-    cObject* placeObject() override { return nullptr; }
-};
-
-void renderMap(cSession& session, const RenderArguments& args) {
-    cWholeMapContext context(session);
-    cScreenPlayfield playfield(context);
-    playfield.width = playfield.playArea().width * cScreenPlayfield::cellSize;
-    playfield.height = playfield.playArea().height * cScreenPlayfield::cellSize;
-    cSurface picture(playfield.width, playfield.height);
-    playfield.draw(picture);
-    writeCommandOutput(args.output, encodePng(picture.getScaled(args.zoom)));
+std::string renderMap(cSession& session, int zoom) {
+    return encodeEnlargedPng(*cWholeMapContext::compose(session), zoom);
 }
 
 // The minimap as the editor shows it after loading: the scenario's view in
 // the editor's first window size, doubled with Scale2x.
-void renderMinimap(cSession& session, const RenderArguments& args) {
+std::string renderMinimap(cSession& session) {
     cSessionRenderContext context(session);
     cScreenPlayfield playfield(context);
     cMinimap minimap(context);
@@ -59,16 +37,11 @@ void renderMinimap(cSession& session, const RenderArguments& args) {
     cSurface doubled(2 * cMinimap::side, 2 * cMinimap::side);
     scale::scale2xImage(doubled.surface->pixels, doubled.surface->pitch, small.surface->pixels, small.surface->pitch, 4,
                         cMinimap::side, cMinimap::side);
-    writeCommandOutput(args.output, encodePng(doubled.surface));
+    return encodePng(doubled.surface);
 }
 
-void render(CliSession& cli, const RenderArguments& args) {
-    cSession& session = cli.openScenario(args.scenario);
-    cli.printLoadWarnings();
-    if (args.minimap)
-        renderMinimap(session, args);
-    else
-        renderMap(session, args);
+std::string render(cSession& session, const RenderArguments& args) {
+    return args.minimap ? renderMinimap(session) : renderMap(session, args.zoom);
 }
 
 } // namespace
@@ -77,10 +50,17 @@ void addRenderCommand(CLI::App& app, CliSession& cli) {
     auto args = std::make_shared<RenderArguments>();
     CLI::App* command = app.add_subcommand(
         "render", "Draw a scenario's whole play area (or its minimap) as a PNG picture, as the editor shows it");
-    addScenarioArgument(*command, args->scenario);
-    command->add_option("-o,--output", args->output, "PNG file to write; - for the standard output")->required();
+    addScenariosArgument(*command, args->batch.scenarios);
+    command->get_option("scenario")->required();
+    command
+        ->add_option("-o,--output", args->batch.output,
+                     "PNG file to write (- for the standard output), or a folder that receives NAME.png for "
+                     "each scenario")
+        ->required();
     command->add_option("--zoom", args->zoom, "Enlargement, 1 to 4, with the editor's pixel-art scaler")
         ->check(CLI::Range(1, 4));
     command->add_flag("--minimap", args->minimap, "Write the 64 x 64 minimap enlarged to 128 x 128 instead");
-    command->callback([&cli, args] { render(cli, *args); });
+    command->callback([&cli, args] {
+        runScenarioBatch(cli, args->batch, [args](cSession& session) { return render(session, *args); });
+    });
 }

@@ -60,7 +60,10 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
     EXPECT_TRUE(bar.IsChecked(4006));
     EXPECT_TRUE(bar.IsChecked(7003));
     EXPECT_EQ(frame->GetName(), "frame");
-    EXPECT_EQ(frame->dialogOpen->GetWildcard(), "SCEN*.INI");
+    // The file dialogs wait for their first use.
+    EXPECT_EQ(frame->dialogOpen, nullptr);
+    EXPECT_EQ(frame->dialogSave, nullptr);
+    EXPECT_EQ(frame->openDialog().GetWildcard(), "SCEN*.INI");
 }
 
 TEST_F(FrameTest, ToolbarsCarryEveryTypeWithItsName)

@@ -1,0 +1,18 @@
+#include "render/encodeEnlargedPng.h"
+
+#include "graphics/scale/ScaledRows.h"
+#include "render/cIndexedPicture.h"
+#include "render/cSurface.h"
+#include "render/writePng.h"
+
+#include <optional>
+
+std::string encodeEnlargedPng(cSurface& picture, int factor) {
+    const std::optional<cIndexedPicture> indexed = cIndexedPicture::of(picture);
+    if (!indexed)
+        return encodePng(picture.getScaled(factor));
+    scale::ScaledRows rows(indexed->indexes(), unsigned(indexed->width()), unsigned(indexed->width()),
+                           unsigned(indexed->height()), unsigned(factor));
+    return encodePalettePng(int(rows.width()), int(rows.height()), indexed->palette(),
+                            [&rows](int y, uint8_t* out) { rows.row(unsigned(y), out); });
+}
