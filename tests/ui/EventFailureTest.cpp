@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/timer.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -16,27 +17,30 @@ using EventFailureTest = EditorFixture;
 // and the editor goes on: the window still paints and commands still run.
 TEST_F(EventFailureTest, ThrowingHandlersAreShownAndTheEditorGoesOn) {
     ASSERT_TRUE(startEditor());
-    wxPaintEvent panelPaint(panel);
-    wxPaintEvent minimapPaint(panel->minimapView);
-    wxCommandEvent menu(wxEVT_MENU, wxID_SAVE);
-    wxTimerEvent timer;
+    // A paint event is made only by the toolkit itself; its class information makes one.
+    const auto paintOf = [](wxWindow* window) {
+        std::unique_ptr<wxEvent> paint(dynamic_cast<wxEvent*>(wxCreateDynamicObject("wxPaintEvent")));
+        paint->SetEventObject(window);
+        return paint;
+    };
     struct Case {
         wxWindow* window;
-        wxEvent& event;
+        std::unique_ptr<wxEvent> event;
     };
-    const Case cases[] = {
-        {panel, panelPaint},
-        {panel->minimapView, minimapPaint},
-        {frame, menu},
-        {frame, timer},
+    Case cases[] = {
+        {panel, paintOf(panel)},
+        {panel->minimapView, paintOf(panel->minimapView)},
+        {frame, std::make_unique<wxCommandEvent>(wxEVT_MENU, wxID_SAVE)},
+        {frame, std::make_unique<wxTimerEvent>()},
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.window, nullptr);
         messages.clear();
         const auto fail = [](wxEvent&) { throw std::runtime_error("table \x1b[31mdamaged"); };
-        c.window->Bind(wxEventTypeTag<wxEvent>(c.event.GetEventType()), fail);
-        EXPECT_FALSE(c.window->HandleWindowEvent(c.event));
-        c.window->Unbind(wxEventTypeTag<wxEvent>(c.event.GetEventType()), fail);
+        const wxEventTypeTag<wxEvent> type(c.event->GetEventType());
+        c.window->Bind(type, fail);
+        EXPECT_FALSE(c.window->HandleWindowEvent(*c.event));
+        c.window->Unbind(type, fail);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].caption, "Halvex - Error");
         EXPECT_NE(messages[0].text.find("table \\x1b[31mdamaged"), std::string::npos) << messages[0].text;
