@@ -2,6 +2,7 @@
 
 #include "app/cEditor.h"
 #include "app/cFrameHalvex.h"
+#include "app/reportEventFailure.h"
 
 #include <wx/image.h>
 
@@ -24,4 +25,13 @@ bool cHalvexApp::OnInit() {
 int cHalvexApp::OnExit() {
     mEditor.reset();
     return 0;
+}
+
+bool cHalvexApp::OnExceptionInMainLoop() {
+    reportEventFailure("The editor carries on.");
+    return true;
+}
+
+void cHalvexApp::OnUnhandledException() {
+    reportEventFailure("The editor has to close.");
 }

@@ -16,6 +16,10 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // What escapes an event handler is shown and the editor goes on.
+    bool OnExceptionInMainLoop() override;
+    // What escapes the start-up or the main loop is shown before the editor ends.
+    void OnUnhandledException() override;
 
 private:
     std::unique_ptr<cEditor> mEditor;

@@ -52,6 +52,8 @@ IniFile::IniFile(SDL_RWops* source) {
 void IniFile::read(const std::vector<uint8_t>& bytes) {
     mSections = make<IniSection>("", 0, 0);
     mCurrentSection = mSections;
+    mLastSection = mSections;
+    mSectionsByName.emplace("", mSections);
     formats::ByteReader reader(bytes, kLocation);
     std::string text;
     size_t lineNumber = 0;
@@ -64,6 +66,7 @@ void IniFile::read(const std::vector<uint8_t>& bytes) {
             if (c != '\r') text.push_back(static_cast<char>(c));
         }
         IniLine* line = parseLine(text, ++lineNumber);
+        line->number = lineNumber;
         insertLineAfter(last, line);
         last = line;
     }
@@ -96,27 +99,29 @@ IniLine* IniFile::addSection(const std::string& text, const IniLineSyntax& synta
 IniLine* IniFile::addKey(const std::string& text, const IniLineSyntax& syntax) {
     IniKey* key =
         make<IniKey>(text, syntax.nameStart, syntax.nameLength, syntax.valueStart, syntax.valueLength, syntax.quoted);
-    IniKey** link = &mCurrentSection->firstKey;
-    while (*link) {
-        key->previousKey = *link;
-        link = &(*link)->nextKey;
-    }
-    *link = key;
+    appendKey(*mCurrentSection, key);
     return key;
 }
 
 void IniFile::appendSection(IniSection* section) {
-    IniSection* tail = mSections;
-    while (tail->nextSection) tail = tail->nextSection;
-    tail->nextSection = section;
-    section->previousSection = tail;
+    mLastSection->nextSection = section;
+    section->previousSection = mLastSection;
+    mLastSection = section;
+    mSectionsByName.emplace(section->name(), section);
+}
+
+void IniFile::appendKey(IniSection& section, IniKey* key) {
+    key->previousKey = section.lastKey;
+    if (section.lastKey)
+        section.lastKey->nextKey = key;
+    else
+        section.firstKey = key;
+    section.lastKey = key;
 }
 
 IniSection* IniFile::findSection(const std::string& name) const {
-    for (IniSection* section = mSections; section; section = section->nextSection)
-        if (section->nameLength == name.size() && section->text.compare(section->nameStart, section->nameLength, name) == 0)
-            return section;
-    return nullptr;
+    const auto found = mSectionsByName.find(name);
+    return found == mSectionsByName.end() ? nullptr : found->second;
 }
 
 IniKey* IniFile::findKey(const IniSection& section, const std::string& name) {
@@ -185,16 +190,10 @@ void IniFile::createKey(IniSection& section, const std::string& name, const std:
     const bool quoted = written.size() != value.size();
     IniKey* key = make<IniKey>(name + "=" + written, 0, name.size(), name.size() + 1 + (quoted ? 1 : 0), value.size(),
                                quoted);
-    IniKey* last = section.firstKey;
-    while (last && last->nextKey) last = last->nextKey;
+    IniKey* last = section.lastKey;
     IniLine* where = last ? static_cast<IniLine*>(last) : (&section == mSections ? nullptr : &section);
     insertLineAfter(where, key);
-    if (last) {
-        last->nextKey = key;
-        key->previousKey = last;
-    } else {
-        section.firstKey = key;
-    }
+    appendKey(section, key);
 }
 
 // Inserts the line after `where`, or at the top of the text when `where` is null.
@@ -230,6 +229,13 @@ std::vector<std::string> IniFile::sectionNames() const {
     for (IniSection* section = mSections->nextSection; section; section = section->nextSection)
         names.push_back(section->name());
     return names;
+}
+
+std::vector<size_t> IniFile::sectionLines() const {
+    std::vector<size_t> lines;
+    for (IniSection* section = mSections->nextSection; section; section = section->nextSection)
+        lines.push_back(section->number);
+    return lines;
 }
 
 std::string IniFile::text() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct IniLineSyntax;
@@ -44,6 +45,8 @@ public:
     static std::string takeKeyName(IniKey*& cursor);
     // The names of the section headers, in text order.
     std::vector<std::string> sectionNames() const;
+    // The line of each section header, in the same order (0 for one added since reading).
+    std::vector<size_t> sectionLines() const;
     // The lines that could not be read, in text order.
     const std::vector<IniComplaint>& complaints() const { return mComplaints; }
 
@@ -59,6 +62,7 @@ private:
     IniLine* addSection(const std::string& text, const IniLineSyntax& syntax);
     IniLine* addKey(const std::string& text, const IniLineSyntax& syntax);
     void appendSection(IniSection* section);
+    static void appendKey(IniSection& section, IniKey* key);
     static void replaceValue(IniKey& key, const std::string& value);
     IniSection* findSection(const std::string& name) const;
     static IniKey* findKey(const IniSection& section, const std::string& name);
@@ -72,5 +76,8 @@ private:
     IniLine* mFirstLine = nullptr;
     IniSection* mSections = nullptr; // the unnamed section heads the list; it is not a line
     IniSection* mCurrentSection = nullptr; // while reading
+    IniSection* mLastSection = nullptr;
+    // The first section of each name: lookups stay fast in a text of many sections.
+    std::unordered_map<std::string, IniSection*> mSectionsByName;
     std::vector<IniComplaint> mComplaints;
 };

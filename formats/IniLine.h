@@ -10,6 +10,7 @@ struct IniLine {
     virtual ~IniLine() = default;
 
     std::string text; // without its line end
+    size_t number = 0; // where it stood in the text read, counted from 1; 0 for a line added since
     IniLine* next = nullptr;
     IniLine* previous = nullptr;
 };

@@ -16,4 +16,5 @@ struct IniSection : IniLine {
     IniSection* nextSection = nullptr;
     IniSection* previousSection = nullptr;
     IniKey* firstKey = nullptr;
+    IniKey* lastKey = nullptr; // so that a long section is read in linear time
 };

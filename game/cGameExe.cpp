@@ -90,6 +90,21 @@ void checkHeldIndex(const char* what, uint32_t fileOffset, uint32_t value, uint3
                                                                    what, fileOffset, value, count));
 }
 
+constexpr unsigned kMapSide = 64;
+
+// A map scale's play area must hold a cell and lie inside the map: the
+// playfield and the pictures of the map are sized from it.
+void checkPlayArea(uint16_t scale, uint32_t fileOffset, const cGameExe::MapScale& area) {
+    const bool inside = area.width > 0 && area.height > 0 && area.x + area.width <= kMapSide &&
+                        area.y + area.height <= kMapSide;
+    if (!inside)
+        throw formats::Exception(
+            kLocation, formats::formatMessage("Map scale %u at offset 0x%X is the area x=%u y=%u width=%u height=%u; it "
+                                              "must hold a cell and lie inside the %u x %u map.",
+                                              unsigned(scale), fileOffset, unsigned(area.x), unsigned(area.y),
+                                              unsigned(area.width), unsigned(area.height), kMapSide, kMapSide));
+}
+
 // The generator's pairs name cells of a coarse block and its far corner.
 constexpr uint8_t kPairCoordinateCount = 5;
 // Offsets of the indices inside a record.
@@ -177,6 +192,8 @@ void cGameExe::checkHeldIndices() const {
         for (size_t k = 0; k < 4; ++k)
             checkHeldIndex("An interpolation pair's cell", uint32_t(at + 2 * k), coordinates[k], kPairCoordinateCount);
     }
+    for (uint16_t scale = 0; scale < mapScaleCount; ++scale)
+        checkPlayArea(scale, build.mapScaleTable + 8 * scale, mapScale(scale));
 }
 
 std::string cGameExe::getString(uint32_t pointer) const {

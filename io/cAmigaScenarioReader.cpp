@@ -202,8 +202,15 @@ void cAmigaScenarioReader::readHouseBlock(formats::ByteReader& in, uint8_t tag, 
     cHouse* house = &mScenario.house(houseOfTag[tag - 2]);
     if (credits)
         house->credits = *credits;
-    if (maxUnit)
+    if (maxUnit) {
         house->maxUnit = *maxUnit;
+    } else if (house->maxUnit == 0) {
+        // Left at 0, the house would not be written on saving, so a house the
+        // file sets up would be lost.
+        house->maxUnit = cHouse::gameDefaultMaxUnit;
+        warnRecord("the house block has no M item; MaxUnit read as the game's default " +
+                   std::to_string(cHouse::gameDefaultMaxUnit));
+    }
     if (quota)
         house->quota = *quota;
     house->brain = brain == 'H' ? "Human" : "CPU";

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kChoamUnitTypes = 18;
 const char* const kPastTheMap = "the structure reaches past the edge of the map; only its cells on the map are taken";
-// What the game gives a house whose section names no unit limit.
-constexpr int kDefaultMaxUnit = 39;
 
 uint16_t low16(int value) { return static_cast<uint16_t>(value); }
 
@@ -27,13 +25,13 @@ class ListValue {
 public:
     using Lookup = std::optional<int> (cGameNames::*)(const std::string&) const;
 
-    ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section, const std::string& key,
-              const std::string& value)
-        : mIni(ini), mNames(names), mSection(section), mKey(key), mFields(splitCommas(value)) {}
+    ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section,
+              const cScenarioIniReader::WalkedKey& key)
+        : mIni(ini), mNames(names), mSection(section), mKey(key), mFields(splitCommas(key.value)) {}
 
-    const std::string& key() const { return mKey; }
+    const std::string& key() const { return mKey.name; }
     const std::string& field(size_t i) const { return mFields[i]; }
-    void warn(const std::string& message) { mIni.warn(mSection, mKey, message); }
+    void warn(const std::string& message) { mIni.warn(mSection, mKey.name, message, mKey.line); }
 
     // Too few fields leave the entry out; fields past those needed are ignored.
     bool hasFields(size_t needed, const std::string& what) {
@@ -80,15 +78,15 @@ private:
     cScenarioIniReader& mIni;
     const cGameNames& mNames;
     const std::string& mSection;
-    const std::string& mKey;
+    const cScenarioIniReader::WalkedKey& mKey;
     std::vector<std::string> mFields;
 };
 
 // Runs `read` on every value of the section walk.
 template <typename Read>
 void forEachValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section, Read read) {
-    for (const auto& [key, value] : ini.walk(section)) {
-        ListValue entry(ini, names, section, key, value);
+    for (const cScenarioIniReader::WalkedKey& key : ini.walk(section)) {
+        ListValue entry(ini, names, section, key);
         read(entry);
     }
 }
@@ -156,10 +154,11 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
                     instead = key;
                     ini.markUsed(section, key);
                 }
-            house->maxUnit = kDefaultMaxUnit;
+            house->maxUnit = cHouse::gameDefaultMaxUnit;
             ini.warn(section, instead.empty() ? "MaxUnit" : instead,
                      (instead.empty() ? std::string("no \"MaxUnit\" key") : "key \"" + instead + "\" is not \"MaxUnit\"") +
-                         "; MaxUnit read as the game's default " + std::to_string(kDefaultMaxUnit));
+                         "; MaxUnit read as the game's default " + std::to_string(cHouse::gameDefaultMaxUnit),
+                     instead.empty() ? 0 : ini.lineOf(section, instead));
         } else {
             house->maxUnit = 0;
             if (!ini.keyNames(section).empty())
@@ -244,7 +243,7 @@ void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
     for (const std::string& key : ini.keyNames("CHOAM")) {
         const std::optional<int> type = mNames.unitType(key);
         if (!type || *type >= kChoamUnitTypes) {
-            ini.warn("CHOAM", key, "matches no unit type the starport sells; not kept");
+            ini.warn("CHOAM", key, "matches no unit type the starport sells; not kept", ini.lineOf("CHOAM", key));
             ini.markUsed("CHOAM", key);
         }
     }

@@ -23,13 +23,14 @@ bool sameIgnoringCase(const std::string& a, const std::string& b) {
 cScenarioIniReader::cScenarioIniReader(const std::vector<uint8_t>& bytes, std::vector<cLoadWarning>& warnings)
     : mIni(std::make_unique<IniFile>(bytes)), mWarnings(warnings), mSectionNames(mIni->sectionNames()) {
     for (const IniComplaint& complaint : mIni->complaints())
-        warn("", "line " + std::to_string(complaint.line), complaint.message + "; not read");
+        warn("", "", complaint.message + "; not read", complaint.line);
 }
 
 cScenarioIniReader::~cScenarioIniReader() = default;
 
-void cScenarioIniReader::warn(const std::string& section, const std::string& key, const std::string& message) {
-    mWarnings.push_back({section, key, message});
+void cScenarioIniReader::warn(const std::string& section, const std::string& key, const std::string& message,
+                              size_t line) {
+    mWarnings.push_back({section, key, message, line});
 }
 
 // A stand-in name is looked up again with every read of it; it is reported once.
@@ -41,8 +42,9 @@ void cScenarioIniReader::warnStandIn(const std::string& section, const std::stri
 int cScenarioIniReader::toInt(const std::string& text) {
     if (text.empty())
         return 0;
+    // Negated as a long: the most negative int must not be negated as an int.
     if (text[0] == '-')
-        return -static_cast<int>(std::atol(text.c_str() + 1));
+        return static_cast<int>(-std::atol(text.c_str() + 1));
     if (text[0] == '+')
         return static_cast<int>(std::atol(text.c_str() + 1));
     return static_cast<int>(std::atol(text.c_str()));
@@ -88,9 +90,11 @@ std::optional<std::string> cScenarioIniReader::resolveKey(const std::string& fil
 const std::vector<std::string>& cScenarioIniReader::keyNamesIn(const std::string& fileSection) {
     auto [entry, isNew] = mKeyNames.try_emplace(fileSection);
     if (isNew) {
-        IniKey* cursor = mIni->firstKey(fileSection);
-        while (cursor)
-            entry->second.push_back(IniFile::takeKeyName(cursor));
+        std::vector<size_t>& lines = mKeyLines[fileSection];
+        for (IniKey* key = mIni->firstKey(fileSection); key; key = key->nextKey) {
+            entry->second.push_back(key->name());
+            lines.push_back(key->number);
+        }
     }
     return entry->second;
 }
@@ -125,55 +129,72 @@ void cScenarioIniReader::markUsed(const std::string& section, const std::string&
         mUsedKeys.insert({*fileSection, key});
 }
 
-std::vector<std::pair<std::string, std::string>> cScenarioIniReader::walk(const std::string& section) {
-    std::vector<std::pair<std::string, std::string>> entries;
+size_t cScenarioIniReader::lineOf(const std::string& section, const std::string& key) {
+    const std::optional<std::string> fileSection = resolveSection(section);
+    if (!fileSection)
+        return 0;
+    const std::vector<std::string>& names = keyNamesIn(*fileSection);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == key)
+            return mKeyLines[*fileSection][i];
+    return 0;
+}
+
+std::vector<cScenarioIniReader::WalkedKey> cScenarioIniReader::walk(const std::string& section) {
+    std::vector<WalkedKey> entries;
     const std::optional<std::string> fileSection = resolveSection(section);
     if (!fileSection)
         return entries;
     // Every key of the section is taken in or reported here.
     mWalkedSections.insert(*fileSection);
-    std::vector<std::pair<std::string, std::string>> keys;
+    std::vector<WalkedKey> keys;
     for (IniKey* key = mIni->firstKey(*fileSection); key; key = key->nextKey)
-        keys.emplace_back(key->name(), key->value());
+        keys.push_back({key->name(), key->value(), key->number});
     // A value is fetched by its key's name, so a repeated name yields the
     // value of the first key of that name.
     std::unordered_map<std::string, std::string> firstValues(keys.size() * 2);
-    for (const auto& [name, value] : keys)
-        firstValues.emplace(name, value);
+    for (const WalkedKey& key : keys)
+        firstValues.emplace(key.name, key.value);
     for (size_t i = 0; i < keys.size(); ++i) {
-        const std::string& key = keys[i].first;
-        const std::string& value = firstValues[key];
+        const WalkedKey& key = keys[i];
+        const std::string& value = firstValues[key.name];
         if (value.empty()) {
             if (i + 1 < keys.size())
-                warn(section, key,
+                warn(section, key.name,
                      "empty value ends the section; the " + std::to_string(keys.size() - i - 1) +
-                         " keys after it are not read");
+                         " keys after it (to line " + std::to_string(keys.back().line) + ") are not read",
+                     key.line);
             break;
         }
-        if (value != keys[i].second)
-            warn(section, key, "the key name repeats an earlier key; its value is taken from that earlier key");
-        entries.emplace_back(key, value);
+        if (value != key.value)
+            warn(section, key.name, "the key name repeats an earlier key; its value is taken from that earlier key",
+                 key.line);
+        entries.push_back({key.name, value, key.line});
     }
     return entries;
 }
 
 void cScenarioIniReader::reportUnused() {
-    if (!keyNamesIn("").empty())
-        warn("", keyNamesIn("").front(), "keys before the first section are not known; not kept");
+    const std::vector<std::string>& loose = keyNamesIn("");
+    for (size_t i = 0; i < loose.size(); ++i)
+        warn("", loose[i], "keys before the first section are not known; not kept", mKeyLines[""][i]);
+    const std::vector<size_t> sectionLines = mIni->sectionLines();
     std::set<std::string> seenSections;
-    for (const std::string& name : mSectionNames) {
+    for (size_t s = 0; s < mSectionNames.size(); ++s) {
+        const std::string& name = mSectionNames[s];
         if (!seenSections.insert(name).second) {
-            warn(name, "", "the section appears again; only its first appearance is read; not kept");
+            warn(name, "", "the section appears again; only its first appearance is read; not kept", sectionLines[s]);
             continue;
         }
         if (!mUsedSections.count(name)) {
-            warn(name, "", "section not known; not kept");
+            warn(name, "", "section not known; not kept", sectionLines[s]);
             continue;
         }
         if (mWalkedSections.count(name))
             continue;
-        for (const std::string& key : keyNamesIn(name))
-            if (!mUsedKeys.count({name, key}))
-                warn(name, key, "key not known here; not kept");
+        const std::vector<std::string>& keys = keyNamesIn(name);
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (!mUsedKeys.count({name, keys[i]}))
+                warn(name, keys[i], "key not known here; not kept", mKeyLines[name][i]);
     }
 }

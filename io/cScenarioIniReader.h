@@ -19,6 +19,17 @@ class IniFile;
 // load warning; at the end it names the sections and keys nothing asked for.
 class cScenarioIniReader {
 public:
+    // A key of a list section as the walk takes it in.
+    struct WalkedKey {
+        std::string name;
+        std::string value;
+        size_t line;
+
+        bool operator==(const WalkedKey& other) const {
+            return name == other.name && value == other.value && line == other.line;
+        }
+    };
+
     cScenarioIniReader(const std::vector<uint8_t>& bytes, std::vector<cLoadWarning>& warnings);
     ~cScenarioIniReader();
 
@@ -33,17 +44,19 @@ public:
     // The section's keys in file order with their values, up to (not including)
     // the first key whose value is empty. A key whose name repeats an earlier
     // one yields the earlier key's value, as the game reads it.
-    std::vector<std::pair<std::string, std::string>> walk(const std::string& section);
+    std::vector<WalkedKey> walk(const std::string& section);
 
     // Names of the section's keys in file order (after the letter-case rule).
     std::vector<std::string> keyNames(const std::string& section);
     // Marks a key as taken in without reading it through `find`.
     void markUsed(const std::string& section, const std::string& key);
+    // The line of the section's first key of that name (after the letter-case rule); 0 for none.
+    size_t lineOf(const std::string& section, const std::string& key);
 
     // A warning for every section and key that nothing has asked for.
     void reportUnused();
 
-    void warn(const std::string& section, const std::string& key, const std::string& message);
+    void warn(const std::string& section, const std::string& key, const std::string& message, size_t line = 0);
 
     // IniFile::readInt's rule for a text: optional sign, then atol.
     static int toInt(const std::string& text);
@@ -61,6 +74,7 @@ private:
     std::vector<cLoadWarning>& mWarnings;
     std::vector<std::string> mSectionNames;
     std::map<std::string, std::vector<std::string>> mKeyNames;
+    std::map<std::string, std::vector<size_t>> mKeyLines;
     std::set<std::pair<std::string, std::string>> mReportedStandIns;
     std::set<std::string> mUsedSections;
     std::set<std::string> mWalkedSections;

@@ -58,6 +58,8 @@ public:
     int credits = 0;
     int quota = 0;
     int maxUnit = 0;
+    // What the game gives a house whose scenario names no unit limit.
+    static constexpr int gameDefaultMaxUnit = 39;
     std::string brain;
 
 private:

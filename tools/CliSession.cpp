@@ -1,5 +1,7 @@
 #include "tools/CliSession.h"
 
+#include "formats/escapeControl.h"
+
 #include "io/cLoadWarning.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
@@ -59,7 +61,7 @@ void CliSession::printLoadWarnings() const {
     if (!mSession)
         return;
     for (const cLoadWarning& warning : mSession->loadWarnings())
-        std::cerr << "warning: " << warning.text() << '\n';
+        std::cerr << "warning: " << escapeControl(warning.text()) << '\n';
 }
 
 cScenarioSource parseScenarioArgument(const std::string& text) {

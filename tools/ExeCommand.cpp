@@ -1,4 +1,5 @@
 #include "resources/cResources.h"
+#include "formats/escapeControl.h"
 #include "game/cActionType.h"
 #include "game/cGameExe.h"
 #include "game/cHouseType.h"
@@ -18,7 +19,7 @@ namespace {
 void printUnits(cGameTables& tables) {
     for (uint16_t i = 0; i < cUnitType::count; ++i) {
         const cUnitType& t = *tables.unitType(i);
-        std::cout << "unit\t" << i << '\t' << t.name << "\tsecondText=" << t.secondText << "\tflags=0x" << std::hex << t.flags << std::dec
+        std::cout << "unit\t" << i << '\t' << escapeControl(t.name) << "\tsecondText=" << escapeControl(t.secondText) << "\tflags=0x" << std::hex << t.flags << std::dec
                   << "\ticonShape=" << t.iconShape << "\tmovementType=" << t.movementType << "\tbodyShape=" << t.bodyShape
                   << "\tturretShape=" << t.turretShape << "\tframeMode=" << t.frameMode << '\n';
     }
@@ -27,7 +28,7 @@ void printUnits(cGameTables& tables) {
 void printStructures(cGameTables& tables) {
     for (uint16_t i = 0; i < cStructureType::count; ++i) {
         const cStructureType& t = *tables.structureType(i);
-        std::cout << "structure\t" << i << '\t' << t.name << "\tsecondText=" << t.secondText
+        std::cout << "structure\t" << i << '\t' << escapeControl(t.name) << "\tsecondText=" << escapeControl(t.secondText)
                   << "\ticonShape=" << t.iconShape << "\tlayout=" << t.layout << "\ttileGroup=" << t.tileGroup << '\n';
     }
 }
@@ -35,18 +36,18 @@ void printStructures(cGameTables& tables) {
 void printHouses(cGameTables& tables) {
     for (uint16_t i = 0; i < cHouseType::count; ++i) {
         const cHouseType& t = *tables.houseType(i);
-        std::cout << "house\t" << i << '\t' << t.name << "\tletter=" << t.letter << "\tcolourBase=" << t.colourBase
-                  << "\tsecondText=" << t.secondText << '\n';
+        std::cout << "house\t" << i << '\t' << escapeControl(t.name) << "\tletter=" << escapeControl(t.letter) << "\tcolourBase=" << t.colourBase
+                  << "\tsecondText=" << escapeControl(t.secondText) << '\n';
     }
 }
 
 void printActionsAndNames(cGameTables& tables) {
     for (uint16_t i = 0; i < cActionType::count; ++i)
-        std::cout << "action\t" << i << '\t' << tables.actionType(i)->name << '\n';
+        std::cout << "action\t" << i << '\t' << escapeControl(tables.actionType(i)->name) << '\n';
     for (uint16_t i = 0; i < cGameExe::movementNameCount; ++i)
-        std::cout << "movement\t" << i << '\t' << tables.movementName(i) << '\n';
+        std::cout << "movement\t" << i << '\t' << escapeControl(tables.movementName(i)) << '\n';
     for (uint16_t i = 0; i < cGameExe::teamActionNameCount; ++i)
-        std::cout << "teamAction\t" << i << '\t' << tables.teamActionName(i) << '\n';
+        std::cout << "teamAction\t" << i << '\t' << escapeControl(tables.teamActionName(i)) << '\n';
 }
 
 void printMapScales(const cGameExe& exe) {
@@ -74,7 +75,7 @@ void printShapes(cResources& resources) {
         for (uint16_t frame = 0; frame < file.count; ++frame) {
             uint16_t number = static_cast<uint16_t>(file.first + frame);
             const SDL_Surface* shape = resources.getShape(number, 0);
-            std::cout << number << '\t' << file.name << '\t' << frame << '\t' << shape->w << 'x' << shape->h << '\n';
+            std::cout << number << '\t' << escapeControl(file.name) << '\t' << frame << '\t' << shape->w << 'x' << shape->h << '\n';
         }
 }
 

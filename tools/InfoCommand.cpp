@@ -1,3 +1,4 @@
+#include "formats/escapeControl.h"
 #include "resources/cResources.h"
 #include "model/cHouse.h"
 #include "game/cHouseType.h"
@@ -84,7 +85,10 @@ json scenarioJson(cSession& session) {
     for (const cChoamEntry& entry : s.choam)
         choam.push_back({{"unitType", entry.unitName}, {"count", entry.count}});
     for (const cLoadWarning& warning : session.loadWarnings())
-        warnings.push_back({{"section", warning.section}, {"key", warning.key}, {"message", warning.message}});
+        warnings.push_back({{"section", warning.section},
+                            {"key", warning.key},
+                            {"line", warning.line},
+                            {"message", warning.message}});
     return {{"basic", basics(s)},        {"map", mapValues(s)},
             {"houses", houseList},       {"units", units},
             {"structures", structures},  {"teams", teams},
@@ -103,7 +107,7 @@ void printFlat(std::ostream& out, const json& value, const std::string& path) {
         for (size_t i = 0; i < value.size(); ++i)
             printFlat(out, value[i], path + "[" + std::to_string(i) + "]");
     } else {
-        out << path << ": " << (value.is_string() ? value.get<std::string>() : value.dump()) << '\n';
+        out << path << ": " << (value.is_string() ? escapeControl(value.get<std::string>()) : value.dump()) << '\n';
     }
 }
 

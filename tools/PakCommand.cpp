@@ -1,5 +1,6 @@
 #include "formats/Exception.h"
 #include "formats/PakFile.h"
+#include "formats/escapeControl.h"
 #include "resources/cResources.h"
 #include "tools/CliCommand.h"
 #include "tools/CommandOutput.h"
@@ -32,7 +33,7 @@ void listMembers(const PakArguments& args) {
     for (const PakEntry& entry : pak.entries()) {
         try {
             uint32_t size = pak.memberSize(entry);
-            std::cout << entry.name << '\t' << size << '\n';
+            std::cout << escapeControl(entry.name) << '\t' << size << '\n';
         } catch (const formats::Exception& e) {
             if (!damaged) damaged = e;
         }

@@ -1,4 +1,5 @@
 #include "formats/Exception.h"
+#include "formats/escapeControl.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
 #include "tools/CommandOutput.h"
@@ -28,7 +29,7 @@ int run(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     } catch (const std::exception& e) {
-        std::cerr << "halvex-cli: " << e.what() << "\n";
+        std::cerr << "halvex-cli: " << escapeControl(e.what()) << "\n";
         return 1;
     }
     // Output that never reached its destination is a failure, not an empty success.

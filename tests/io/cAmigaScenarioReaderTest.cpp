@@ -1,3 +1,4 @@
+#include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
@@ -113,6 +114,22 @@ TEST_F(cScenarioAmigaTest, HouseBlocksSetOnlyTheirHousesAndFields) {
     EXPECT_EQ(h4.brain, "CPU") << "a block without B gives CPU";
     EXPECT_EQ(scenario->house(3).brain, "") << "houses without a block are left alone";
     EXPECT_EQ(scenario->house(5).brain, "");
+}
+
+// A block that sets a house up but names no unit limit keeps the house: a
+// limit of 0 would leave it out of the saved file.
+TEST_F(cScenarioAmigaTest, HouseBlockWithoutUnitLimitKeepsTheHouse) {
+    AmigaStream s;
+    s.seed(1);
+    s.record(3, 'B').word(72).record(0, 'C').word(500).record(0, 'Q').word(3).record(0, 'Z');
+    s.unit(1, 2, 200, 300, 0, 0);
+    s.end();
+    load(s);
+    EXPECT_EQ(scenario->house(1).maxUnit, cHouse::gameDefaultMaxUnit);
+    EXPECT_EQ(scenario->house(1).credits, 500);
+    EXPECT_TRUE(warned("no M item; MaxUnit read as the game's default 39"));
+    const std::string saved = cScenarioIniWriter(game.game().names()).text(*scenario);
+    EXPECT_NE(saved.find("Credits=500"), std::string::npos) << saved;
 }
 
 TEST_F(cScenarioAmigaTest, ObjectsTeamsReinforcementsAndStock) {

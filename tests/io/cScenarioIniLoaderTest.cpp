@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class cScenarioTest : public ::testing::Test {
@@ -168,7 +170,45 @@ TEST_F(cScenarioTest, EmptyValueEndsTheSectionAndSyntaxErrorsArePassedOver) {
          "ID003=\"\"\r\n"
          "ID004=Harkonnen,Tank,256,12,0,Guard\r\n");
     EXPECT_EQ(house(0).units.size(), 2u);
-    EXPECT_TRUE(warned("[UNITS] ID003: empty value ends the section; the 1 keys after it are not read"));
+    EXPECT_TRUE(warned("line 5: [UNITS] ID003: empty value ends the section; the 1 keys after it (to line 6) are not read"));
+}
+
+// Every line the reader does not take in is named with its line number,
+// whatever the reason: a syntax error (a stray quote, brackets inside a
+// value), a key or section nothing reads, an entry the game would refuse.
+TEST_F(cScenarioTest, EveryLineNotTakenInIsAWarningWithItsLine) {
+    load("Loose=1\r\n"                                       // 1
+         "[BASIC]\r\n"                                       // 2
+         "WinFlags=3\r\nSurplus=2\r\n"                       // 3, 4
+         "[UNITS]\r\n"                                       // 5
+         "ID001=Harkonnen,Tank,256,10,0,Guard\"\r\n"          // 6
+         "ID002=Harkonnen,Tank[x],256,11,0,Guard\r\n"        // 7
+         "ID003=Harkonnen,Tank,256,12,0,Guard\r\n"           // 8
+         "ID004=Nobody,Tank,256,13,0,Guard\r\n"              // 9
+         "[FOO]\r\nX=1\r\n"                                  // 10, 11
+         "[CHOAM]\r\nTank=2\r\nWorm=1\r\n"                   // 12, 13, 14
+         "[BASIC]\r\nWinFlags=5\r\n");                      // 15, 16
+    EXPECT_EQ(house(0).units.size(), 1u);
+    const std::pair<size_t, const char*> expected[] = {
+        {1, "[] Loose: keys before the first section"},   {4, "[BASIC] Surplus: key not known"},
+        {6, "Syntax error: ID001="},                      {7, "Syntax error: ID002="},
+        {9, "[UNITS] ID004: house \"Nobody\""},           {10, "[FOO]: section not known"},
+        {14, "[CHOAM] Worm: matches no unit type"},       {15, "[BASIC]: the section appears again"},
+    };
+    for (const auto& [line, part] : expected) {
+        bool found = false;
+        for (const cLoadWarning& w : loaded.warnings)
+            found = found || (w.line == line && w.text().find(part) != std::string::npos);
+        EXPECT_TRUE(found) << "line " << line << ": " << part;
+    }
+    for (const cLoadWarning& w : loaded.warnings)
+        EXPECT_NE(w.line, 0u) << w.text();
+}
+
+TEST_F(cScenarioTest, MostNegativeNumberReadsWithoutOverflow) {
+    load("[BASIC]\r\nTimeOut=-2147483648\r\nCursorPos=-2147483647\r\n");
+    EXPECT_EQ(scenario->timeOut, std::numeric_limits<int>::min());
+    EXPECT_EQ(scenario->cursorPos, -2147483647);
 }
 
 TEST_F(cScenarioTest, GenKeys) {

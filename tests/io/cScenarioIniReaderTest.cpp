@@ -45,11 +45,11 @@ TEST(cScenarioIniReader, WalkStopsAtTheFirstEmptyValueAndRepeatsTakeTheFirstValu
     Reader r("[UNITS]\r\nA=1\r\nbad line\r\nB=2\r\nA=3\r\nC=\"\"\r\nD=4\r\n");
     const auto entries = r.ini.walk("UNITS");
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"B", "2"}));
-    EXPECT_EQ(entries[2], (std::pair<std::string, std::string>{"A", "1"}));
-    EXPECT_TRUE(r.warned("[UNITS] A: the key name repeats an earlier key; its value is taken from that earlier key"));
-    EXPECT_TRUE(r.warned("[UNITS] C: empty value ends the section; the 1 keys after it are not read"));
-    EXPECT_TRUE(r.warned("[] line 3: Syntax error: bad line; not read"));
+    EXPECT_EQ(entries[1], (cScenarioIniReader::WalkedKey{"B", "2", 4}));
+    EXPECT_EQ(entries[2], (cScenarioIniReader::WalkedKey{"A", "1", 5}));
+    EXPECT_TRUE(r.warned("line 5: [UNITS] A: the key name repeats an earlier key; its value is taken from that earlier key"));
+    EXPECT_TRUE(r.warned("line 6: [UNITS] C: empty value ends the section; the 1 keys after it (to line 7) are not read"));
+    EXPECT_TRUE(r.warned("line 3: Syntax error: bad line; not read"));
     r.ini.reportUnused();
     EXPECT_EQ(r.warnings.size(), 3u) << "keys after the stop are already reported";
 }
@@ -58,10 +58,10 @@ TEST(cScenarioIniReader, ReportsWhatNothingAskedFor) {
     Reader r("Loose=1\r\n[BASIC]\r\nWinFlags=1\r\nExtra=2\r\n[FOO]\r\nX=1\r\n[BASIC]\r\nWinFlags=5\r\n");
     r.ini.readInt("BASIC", "WinFlags", 0);
     r.ini.reportUnused();
-    EXPECT_TRUE(r.warned("[] Loose: keys before the first section are not known; not kept"));
-    EXPECT_TRUE(r.warned("[BASIC] Extra: key not known here; not kept"));
-    EXPECT_TRUE(r.warned("[FOO]: section not known; not kept"));
-    EXPECT_TRUE(r.warned("[BASIC]: the section appears again; only its first appearance is read; not kept"));
+    EXPECT_TRUE(r.warned("line 1: [] Loose: keys before the first section are not known; not kept"));
+    EXPECT_TRUE(r.warned("line 4: [BASIC] Extra: key not known here; not kept"));
+    EXPECT_TRUE(r.warned("line 5: [FOO]: section not known; not kept"));
+    EXPECT_TRUE(r.warned("line 7: [BASIC]: the section appears again; only its first appearance is read; not kept"));
     EXPECT_EQ(r.warnings.size(), 4u);
 }
 

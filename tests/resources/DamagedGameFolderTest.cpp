@@ -37,6 +37,10 @@ TEST(DamagedGameFolder, ExecutableWhoseTableHoldsAnIndexOutsideItsTableIsNamed) 
          "A tile's landscape type " + at(us.tileLandscapeTable + 2 * 40) + " is 128"},
         {"interpolation pair", [](ExeImageBuilder& b) { b.generatorPair(30, 0, 0, 0, 200); },
          "An interpolation pair's cell " + at(us.generatorTables + 21 + 8 * 30 + 6) + " is 200"},
+        {"map scale of no cells", [](ExeImageBuilder& b) { b.mapScale(1, 16, 16, 0, 32); },
+         "Map scale 1 " + at(us.mapScaleTable + 8) + " is the area x=16 y=16 width=0 height=32"},
+        {"map scale past the map", [](ExeImageBuilder& b) { b.mapScale(2, 21, 40, 21, 30); },
+         "Map scale 2 " + at(us.mapScaleTable + 16) + " is the area x=21 y=40 width=21 height=30"},
     };
     for (const DamageCase& c : cases) {
         GameFolderBuilder builder;

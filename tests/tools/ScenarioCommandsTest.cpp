@@ -75,6 +75,7 @@ TEST_F(ScenarioCommands, InfoGivesEveryValueAndTheWarnings) {
     ASSERT_EQ(model["warnings"].size(), 1u);
     EXPECT_EQ(model["warnings"][0]["section"], "UNITS");
     EXPECT_EQ(model["warnings"][0]["key"], "ID1");
+    EXPECT_EQ(model["warnings"][0]["line"], 4);
     const CliRun text = run({"info", path});
     EXPECT_NE(text.out.find("map.seed: 5\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("warnings[0].message: house \"Nobody\" matches no house; not loaded"), std::string::npos);

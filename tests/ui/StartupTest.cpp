@@ -4,6 +4,7 @@
 #include "fixtures/GameFileBuilder.h"
 
 #include "app/cFrameHalvex.h"
+#include "game/cGameExe.h"
 #include "model/cHouse.h"
 #include "model/cScenario.h"
 #include "session/cSession.h"
@@ -48,6 +49,25 @@ TEST_F(StartupTest, DamagedGraphicsMemberIsNamed)
     EXPECT_FALSE(startEditor());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].caption, "Data not found");
+}
+
+// A flipped bit in a table the start-up check covers ends the start-up with
+// a message naming the table, instead of a paint that throws later.
+TEST_F(StartupTest, DamagedExecutableTableIsNamedAndNoWindowOpens)
+{
+    const std::string exePath = (dataFolder() / "Dune2.EXE").string();
+    std::vector<uint8_t> image = readWholeFile(exePath);
+    cGameExe probe(image);
+    ASSERT_NE(probe.version(), nullptr);
+    image[probe.version()->tileLandscapeTable + 2 * 40] = 128;
+    std::filesystem::remove(exePath);
+    temp().write("data/Dune2.EXE", image);
+    EXPECT_FALSE(startEditor());
+    EXPECT_EQ(frame, nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].caption, "Data not found");
+    EXPECT_NE(messages[0].text.find("damaged: A tile's landscape type at offset"), std::string::npos)
+        << messages[0].text;
 }
 
 TEST_F(StartupTest, StartsOnTheFirstScenarioOfHouseOne)

@@ -1,6 +1,8 @@
 // The window tests run inside a real toolkit application on an X display
 // (xvfb-run in the test scripts): the application object is set up first,
 // then every test runs on the user-interface thread.
+#include "app/reportEventFailure.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -13,6 +15,12 @@ public:
     bool OnInit() override
     {
         wxInitAllImageHandlers();
+        return true;
+    }
+    // As the editor's application object does.
+    bool OnExceptionInMainLoop() override
+    {
+        reportEventFailure("The editor carries on.");
         return true;
     }
 };

@@ -1,0 +1,10 @@
+#include "fuzz/fuzzGame.h"
+#include "model/cScenario.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    cLoadedScenario loaded = fuzzLoad(std::vector<uint8_t>(data, data + size), cScenarioSource::Kind::IniFile);
+    fuzzRequire(loaded.scenario != nullptr);
+    for (const cLoadWarning& warning : loaded.warnings)
+        warning.text();
+    return 0;
+}
