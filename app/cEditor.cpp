@@ -23,15 +23,24 @@ void showLoadProblem(const std::string& text) {
 } // namespace
 
 std::unique_ptr<cEditor> cEditor::start(const std::string& dataDirectory) {
-    auto game = std::make_unique<cGameData>(dataDirectory);
-    if (const std::optional<cStartupFailure> failure = game->load()) {
+    std::optional<cStartupFailure> failure;
+    std::unique_ptr<cEditor> editor = tryStart(dataDirectory, failure);
+    if (failure)
         showFatal(failure->message());
+    return editor;
+}
+
+std::unique_ptr<cEditor> cEditor::tryStart(const std::string& dataDirectory, std::optional<cStartupFailure>& failure) {
+    auto game = std::make_unique<cGameData>(dataDirectory);
+    failure = game->load();
+    if (failure)
         return nullptr;
-    }
     std::unique_ptr<cEditor> editor(new cEditor(std::move(game)));
     editor->openFirstScenario();
     return editor;
 }
+
+bool cEditor::onDemoData() const { return mGame->resources().openFile("DEMO.TXT") != nullptr; }
 
 cEditor::cEditor(std::unique_ptr<cGameData> game)
     : mGame(std::move(game)), mSession(std::make_unique<cSession>(*mGame)),

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "resources/cStartupFailure.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 class cGameData;
@@ -16,12 +19,17 @@ public:
     // failure is shown in a "Data not found" message box and gives null.
     // Without its first scenario the editor still starts, on an empty map.
     static std::unique_ptr<cEditor> start(const std::string& dataDirectory);
+    // As start, but a fatal failure is handed back in `failure` instead of shown.
+    static std::unique_ptr<cEditor> tryStart(const std::string& dataDirectory,
+                                             std::optional<cStartupFailure>& failure);
     ~cEditor();
     cEditor(const cEditor&) = delete;
     cEditor& operator=(const cEditor&) = delete;
 
     // "SCEN" + the letter of house 1 + "001.INI".
     std::string firstScenarioName() const;
+    // The made-up demo data set marks itself with a DEMO.TXT in its archives.
+    bool onDemoData() const;
 
     cGameData& game() { return *mGame; }
     cSession& session() { return *mSession; }

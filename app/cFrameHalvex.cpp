@@ -27,13 +27,19 @@
 #include "ui/surfaceToBitmap.h"
 #include "ui/textConversion.h"
 
+#include "ui/cDialogLoadWarnings.h"
+
+#include <wx/config.h>
 #include <wx/filedlg.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/toolbar.h>
 
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -41,6 +47,33 @@ constexpr const char* kVersion = "1.0";
 constexpr int kStructureTools = 19;
 constexpr int kUnitTools = 18;
 constexpr int kLastUnitTool = 25;
+constexpr int kRecentFiles = 8;
+constexpr unsigned kZoomMin = 1;
+constexpr unsigned kZoomMax = 4;
+// GTK matches patterns by letter case: every case of ".ini" is spelled out.
+constexpr const char* kOpenWildcard =
+    "Scenario files (*.ini)|*.[iI][nN][iI]|Amiga scenarios (any name)|*|All files|*";
+constexpr const char* kSaveWildcard = "Scenario files (*.ini)|*.[iI][nN][iI]|All files|*";
+constexpr const char* kConfigLastFolder = "/Files/LastFolder";
+constexpr const char* kConfigRecent = "/RecentFiles";
+constexpr const char* kKeysText = "Keys of the map editor\n\n"
+                                  "Ctrl+N\tNew scenario\n"
+                                  "Ctrl+O\tOpen a scenario file\n"
+                                  "Ctrl+S\tSave (back to the file it came from)\n"
+                                  "Ctrl+Shift+S\tSave under another name\n"
+                                  "Ctrl+Z\tUndo\n"
+                                  "Ctrl+Y, Ctrl+Shift+Z\tRedo\n"
+                                  "Ctrl+Q\tQuit\n\n"
+                                  "Left click\tPlace the waiting object, or select\n"
+                                  "Right click\tMenu of the object or cell\n"
+                                  "Delete\tRemove the selected object\n"
+                                  "R\tRotate the selected unit\n"
+                                  "Arrow keys\tScroll by a cell\n"
+                                  "+ and -, Ctrl+wheel\tZoom in and out\n"
+                                  "Escape\tDrop the object waiting to be placed\n"
+                                  "F1\tThis list";
+
+std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 } // namespace
 
@@ -54,8 +87,12 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_SIZE(cFrameHalvex::onSize)
     EVT_MENU(cFrameHalvex::ID_NEW_SCENARIO, cFrameHalvex::onNewScenario)
     EVT_MENU(cFrameHalvex::ID_FROM_INI, cFrameHalvex::onLoadFromIni)
-    EVT_MENU(cFrameHalvex::ID_FROM_AMIGA, cFrameHalvex::onLoadFromAmiga)
     EVT_MENU(cFrameHalvex::ID_SAVE, cFrameHalvex::onSave)
+    EVT_MENU(cFrameHalvex::ID_SAVE_AS, cFrameHalvex::onSaveAs)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, cFrameHalvex::onRecent)
+    EVT_MENU(cFrameHalvex::ID_UNDO, cFrameHalvex::onUndo)
+    EVT_MENU(cFrameHalvex::ID_REDO, cFrameHalvex::onRedo)
+    EVT_MENU(cFrameHalvex::ID_KEYS, cFrameHalvex::onKeys)
     EVT_MENU(cFrameHalvex::ID_LOAD_PAK, cFrameHalvex::onLoadPak)
     EVT_MENU(cFrameHalvex::ID_QUIT, cFrameHalvex::onQuit)
     EVT_MENU_RANGE(cFrameHalvex::ID_HOUSE_FIRST, cFrameHalvex::ID_HOUSE_LAST, cFrameHalvex::onHouse)
@@ -72,6 +109,7 @@ wxEND_EVENT_TABLE()
     cFrameHalvex::cFrameHalvex(cEditor& editor)
     : wxFrame(nullptr, 1, "Halvex", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame"),
       mSession(editor.session()), mRenderers(editor.renderers()) {
+    demoData = editor.onDemoData();
     toolbarStructures = new wxToolBar(this, ID_TOOLBAR_STRUCTURES, wxPoint(0, 0), wxSize(740, 28),
                                       wxTB_HORIZONTAL | wxNO_BORDER, "toolbar");
     buildMenus();
@@ -101,16 +139,19 @@ wxEND_EVENT_TABLE()
 
     minimapLock = true;
     pakScenarioCount = 1;
-    SetTitle(shownText(std::string("Halvex (") + kVersion + " - " + __DATE__ + " " + __TIME__ + ")"));
-
     fillToolbars();
     fillPakMenu();
+    bindEverydayKeys();
     mSubscription = mSession.subscribe([this](cSessionChange change) { onSessionChange(change); });
+    updateTitle();
+    updateEditMenu();
 }
 
 cFrameHalvex::~cFrameHalvex() { mSession.unsubscribe(mSubscription); }
 
 void cFrameHalvex::onSessionChange(cSessionChange change) {
+    updateTitle();
+    updateEditMenu();
     if (change == cSessionChange::DocumentReplaced)
         viewUpdate();
     if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited ||
@@ -126,22 +167,8 @@ void cFrameHalvex::onSessionChange(cSessionChange change) {
 void cFrameHalvex::buildMenus() {
     menuBar = new wxMenuBar();
 
-    auto* file = new wxMenu();
-    file->Append(ID_NEW_SCENARIO, "&New Scenario");
-    file->AppendSeparator();
-    auto* load = new wxMenu();
-    load->Append(ID_FROM_INI, "From Ini");
-    load->Append(ID_FROM_AMIGA, "From Amiga");
-    load->AppendSeparator();
-    auto* fromPak = new wxMenu();
-    fromPak->Append(ID_PAK_FIRST, "SCEN");
-    load->AppendSubMenu(fromPak, "From Pak")->SetId(ID_FROM_PAK);
-    file->AppendSubMenu(load, "&Load Scenario")->SetId(ID_LOAD_SCENARIO);
-    file->Append(ID_SAVE, "&Save Scenario");
-    file->AppendSeparator();
-    file->Append(ID_LOAD_PAK, "Load Scenario &PAK");
-    file->Append(ID_QUIT, "Quit");
-    menuBar->Append(file, "&File");
+    menuBar->Append(buildFileMenu(), "&File");
+    menuBar->Append(buildEditMenu(), "&Edit");
 
     auto* houses = new wxMenu();
     const char* houseLabels[] = {"Harkonnen", "Atreides", "Ordos", "Fremen", "Sardauka", "Mercenaries"};
@@ -164,10 +191,105 @@ void cFrameHalvex::buildMenus() {
     menuBar->Append(options, "&Options");
 
     auto* help = new wxMenu();
+    help->Append(ID_KEYS, "&Keys\tF1");
     help->Append(ID_ABOUT, "&About");
     menuBar->Append(help, "Help");
 
     SetMenuBar(menuBar);
+}
+
+wxMenu* cFrameHalvex::buildFileMenu() {
+    auto* file = new wxMenu();
+    file->Append(ID_NEW_SCENARIO, "&New Scenario...\tCtrl+N");
+    file->Append(ID_FROM_INI, "&Open...\tCtrl+O");
+    auto* fromPak = new wxMenu();
+    fromPak->Append(ID_PAK_FIRST, "SCEN");
+    file->AppendSubMenu(fromPak, "Open from Game &Archive")->SetId(ID_FROM_PAK);
+    auto* recent = new wxMenu();
+    file->AppendSubMenu(recent, "Open &Recent")->SetId(ID_RECENT);
+    file->AppendSeparator();
+    file->Append(ID_SAVE, "&Save\tCtrl+S");
+    file->Append(ID_SAVE_AS, "Save &As...\tCtrl+Shift+S");
+    file->AppendSeparator();
+    file->Append(ID_LOAD_PAK, "Load Scenario &PAK...");
+    file->AppendSeparator();
+    file->Append(ID_QUIT, "&Quit\tCtrl+Q");
+    recentFiles = std::make_unique<wxFileHistory>(kRecentFiles);
+    recentFiles->UseMenu(recent);
+    loadRecentFiles();
+    return file;
+}
+
+wxMenu* cFrameHalvex::buildEditMenu() {
+    auto* edit = new wxMenu();
+    edit->Append(ID_UNDO, "&Undo\tCtrl+Z");
+    wxMenuItem* redo = edit->Append(ID_REDO, "&Redo\tCtrl+Y");
+    redo->AddExtraAccel(wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_REDO));
+    return edit;
+}
+
+void cFrameHalvex::loadRecentFiles() {
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(kConfigRecent);
+    recentFiles->Load(*config);
+    config->SetPath("/");
+    mLastFolder = narrowText(config->Read(kConfigLastFolder, wxString()));
+}
+
+void cFrameHalvex::rememberRecentFile(const std::string& path) {
+    const wxString absolute = wxFileName(shownText(path)).GetAbsolutePath();
+    recentFiles->AddFileToHistory(absolute);
+    mLastFolder = narrowText(wxFileName(absolute).GetPath());
+    wxConfigBase* config = wxConfigBase::Get();
+    config->SetPath(kConfigRecent);
+    recentFiles->Save(*config);
+    config->SetPath("/");
+    config->Write(kConfigLastFolder, shownText(mLastFolder));
+    config->Flush();
+}
+
+void cFrameHalvex::updateEditMenu() {
+    const cEditHistory& history = mSession.history();
+    const std::string undo = history.canUndo() ? "&Undo " + history.undoName() : std::string("&Undo");
+    const std::string redo = history.canRedo() ? "&Redo " + history.redoName() : std::string("&Redo");
+    menuBar->SetLabel(ID_UNDO, shownText(undo) + "\tCtrl+Z");
+    menuBar->SetLabel(ID_REDO, shownText(redo) + "\tCtrl+Y");
+    menuBar->Enable(ID_UNDO, history.canUndo());
+    menuBar->Enable(ID_REDO, history.canRedo());
+}
+
+void cFrameHalvex::updateTitle() {
+    const cScenarioSource& source = mSession.source();
+    std::string name = source.kind == cScenarioSource::Kind::None ? std::string("Untitled")
+                       : source.onDisk()                        ? fileNameOf(source.name)
+                                                                : source.name;
+    if (mSession.document().modified())
+        name += "*";
+    name += " - Halvex";
+    if (demoData)
+        name += " (Demo data)";
+    SetTitle(shownText(name));
+}
+
+void cFrameHalvex::bindEverydayKeys() { Bind(wxEVT_CHAR_HOOK, &cFrameHalvex::onKey, this); }
+
+// Keys the frame answers wherever the focus is; every other key goes on to
+// the window that has the focus.
+void cFrameHalvex::onKey(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (event.HasModifiers()) {
+        event.Skip();
+        return;
+    }
+    if (key == WXK_ESCAPE && mSession.pending()) {
+        mSession.dropPending();
+    } else if ((key == '+' || key == '=' || key == WXK_NUMPAD_ADD) && panelSurface) {
+        panelSurface->viewUpdate(std::min(panelSurface->zoom + 1, kZoomMax), 0, 0);
+    } else if ((key == '-' || key == WXK_NUMPAD_SUBTRACT) && panelSurface) {
+        panelSurface->viewUpdate(std::max(panelSurface->zoom - 1, kZoomMin), 0, 0);
+    } else {
+        event.Skip();
+    }
 }
 
 void cFrameHalvex::fillToolbars() {
@@ -229,18 +351,35 @@ bool cFrameHalvex::confirmDiscardChanges() {
         return false;
     if (answer == wxNO)
         return true;
-    return saveAs();
+    return save();
 }
 
 bool cFrameHalvex::loadScenario(const cScenarioSource& source) {
     try {
         mSession.open(source);
     } catch (const formats::Exception& failure) {
-        cUserPrompts::messageBox(shownText("Could not load \"" + source.name + "\":\n\n" + failure.what()),
+        cUserPrompts::messageBox(shownText("Could not load \"" + source.name + "\":\n\n" + failure.message +
+                                           "\n\nThe open scenario is unchanged."),
                                  "Halvex - Load Scenario", wxOK | wxICON_ERROR, this);
         return false;
     }
+    if (source.onDisk())
+        rememberRecentFile(source.name);
     showLoadWarnings(source.name);
+    return true;
+}
+
+bool cFrameHalvex::openFile(const std::string& path) {
+    try {
+        mSession.openFile(path);
+    } catch (const formats::Exception& failure) {
+        cUserPrompts::messageBox(shownText("Could not open \"" + path + "\":\n\n" + failure.message +
+                                           "\n\nThe open scenario is unchanged."),
+                                 "Halvex - Open Scenario", wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    rememberRecentFile(path);
+    showLoadWarnings(path);
     return true;
 }
 
@@ -248,10 +387,11 @@ void cFrameHalvex::showLoadWarnings(const std::string& name) {
     const std::vector<cLoadWarning>& warnings = mSession.loadWarnings();
     if (warnings.empty())
         return;
-    std::string text = "\"" + name + "\" was loaded, but not all of it as the file has it:\n";
+    std::vector<std::string> lines;
     for (const cLoadWarning& warning : warnings)
-        text += "\n" + warning.text();
-    cUserPrompts::messageBox(shownText(text), "Halvex - Load Scenario", wxOK | wxICON_WARNING, this);
+        lines.push_back(warning.text());
+    cDialogLoadWarnings dialog(this, fileNameOf(name), lines);
+    cUserPrompts::showModal(dialog);
 }
 
 bool cFrameHalvex::saveScenario(const std::string& path) {
@@ -262,6 +402,7 @@ bool cFrameHalvex::saveScenario(const std::string& path) {
                                  "Halvex - Save Scenario", wxOK | wxICON_ERROR, this);
         return false;
     }
+    rememberRecentFile(path);
     return true;
 }
 
@@ -269,20 +410,42 @@ bool cFrameHalvex::saveScenario(const std::string& path) {
 // open one, so each is made when first asked for.
 wxFileDialog& cFrameHalvex::openDialog() {
     if (!dialogOpen)
-        dialogOpen = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_OPEN, wxDefaultPosition,
-                                      wxDefaultSize, "filedlg");
+        dialogOpen = new wxFileDialog(this, "Choose a file", "", "", kOpenWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+                                      wxDefaultPosition, wxDefaultSize, "filedlg");
     return *dialogOpen;
 }
 
 wxFileDialog& cFrameHalvex::saveDialog() {
     if (!dialogSave)
-        dialogSave = new wxFileDialog(this, "Choose a file", "", "", "SCEN*.INI", wxFD_SAVE, wxDefaultPosition,
+        dialogSave = new wxFileDialog(this, "Choose a file", "", "", kSaveWildcard, wxFD_SAVE, wxDefaultPosition,
                                       wxDefaultSize, "filedlg");
     return *dialogSave;
 }
 
+bool cFrameHalvex::save() {
+    const cScenarioSource& source = mSession.source();
+    if (source.kind == cScenarioSource::Kind::IniFile)
+        return saveScenario(source.name);
+    return saveAs();
+}
+
+void cFrameHalvex::prefillSaveDialog() {
+    const cScenarioSource& source = mSession.source();
+    std::string name = source.kind == cScenarioSource::Kind::None ? std::string("SCENARIO.INI") : fileNameOf(source.name);
+    const std::filesystem::path asIni = std::filesystem::path(name).replace_extension(".INI");
+    if (source.kind == cScenarioSource::Kind::AmigaFile)
+        name = asIni.string();
+    std::string folder = mLastFolder;
+    if (source.onDisk())
+        folder = std::filesystem::path(source.name).parent_path().string();
+    saveDialog().SetFilename(shownText(name));
+    if (!folder.empty())
+        saveDialog().SetDirectory(shownText(folder));
+}
+
 bool cFrameHalvex::saveAs() {
     saveDialog().SetMessage("Save Scenario");
+    prefillSaveDialog();
     const wxString path = cUserPrompts::chooseFile(saveDialog());
     if (path.empty())
         return false;
@@ -313,26 +476,27 @@ void cFrameHalvex::onLoadFromPak(wxCommandEvent& event) {
 void cFrameHalvex::onLoadFromIni(wxCommandEvent&) {
     if (!confirmDiscardChanges())
         return;
-    openDialog().SetMessage("Load Scenario");
+    openDialog().SetMessage("Open Scenario");
+    if (!mLastFolder.empty())
+        openDialog().SetDirectory(shownText(mLastFolder));
     const wxString path = cUserPrompts::chooseFile(openDialog());
     if (!path.empty())
-        loadScenario({cScenarioSource::Kind::IniFile, narrowText(path)});
+        openFile(narrowText(path));
 }
 
-void cFrameHalvex::onLoadFromAmiga(wxCommandEvent&) {
-    if (!confirmDiscardChanges())
+void cFrameHalvex::onRecent(wxCommandEvent& event) {
+    const wxString path = recentFiles->GetHistoryFile(static_cast<size_t>(event.GetId() - wxID_FILE1));
+    if (path.empty() || !confirmDiscardChanges())
         return;
-    openDialog().SetMessage("Load Amiga Scenario");
-    const wxString path = cUserPrompts::chooseFile(openDialog());
-    if (!path.empty())
-        loadScenario({cScenarioSource::Kind::AmigaFile, narrowText(path)});
+    if (!openFile(narrowText(path)) && !wxFileExists(path))
+        recentFiles->RemoveFileFromHistory(static_cast<size_t>(event.GetId() - wxID_FILE1));
 }
 
 void cFrameHalvex::onLoadPak(wxCommandEvent&) {
     openDialog().SetMessage("Load Scenario PAK");
-    openDialog().SetWildcard("*.PAK");
+    openDialog().SetWildcard("Archives (*.pak)|*.[pP][aA][kK]|All files|*");
     const wxString path = cUserPrompts::chooseFile(openDialog());
-    openDialog().SetWildcard("SCEN*.INI");
+    openDialog().SetWildcard(kOpenWildcard);
     if (path.empty())
         return;
     // A file that is no archive leaves the mounted one in place, so the list
@@ -343,7 +507,17 @@ void cFrameHalvex::onLoadPak(wxCommandEvent&) {
     fillPakMenu();
 }
 
-void cFrameHalvex::onSave(wxCommandEvent&) { saveAs(); }
+void cFrameHalvex::onSave(wxCommandEvent&) { save(); }
+
+void cFrameHalvex::onSaveAs(wxCommandEvent&) { saveAs(); }
+
+void cFrameHalvex::onUndo(wxCommandEvent&) { mSession.undo(); }
+
+void cFrameHalvex::onRedo(wxCommandEvent&) { mSession.redo(); }
+
+void cFrameHalvex::onKeys(wxCommandEvent&) {
+    cUserPrompts::messageBox(kKeysText, "Halvex - Keys", wxOK | wxICON_INFORMATION, this);
+}
 
 void cFrameHalvex::onNewScenario(wxCommandEvent&) {
     auto* dialog = new cDialogNewScenario(this, "Halvex - New Scenario", mSession);
@@ -392,8 +566,9 @@ void cFrameHalvex::onMinimapLock(wxCommandEvent&) {
 }
 
 void cFrameHalvex::onAbout(wxCommandEvent&) {
-    cUserPrompts::messageBox("Halvex - a scenario editor for the early-1990s real-time strategy game of the "
-                             "desert planet.\n\nWritten by the Halvex developers.",
+    cUserPrompts::messageBox(std::string("Halvex ") + kVersion +
+                                 " - a scenario editor for the early-1990s real-time strategy game of the "
+                                 "desert planet.\n\nWritten by the Halvex developers.",
                              "About", wxOK, this);
 }
 

@@ -5,9 +5,12 @@
 
 #include <wx/frame.h>
 
+#include <memory>
 #include <string>
 
 class wxFileDialog;
+class wxFileHistory;
+class wxKeyEvent;
 class wxMenuBar;
 class wxToolBar;
 class cEditor;
@@ -24,9 +27,7 @@ class cFrameHalvex : public wxFrame {
 public:
     enum Id {
         ID_NEW_SCENARIO = 1005,
-        ID_LOAD_SCENARIO = 1002,
         ID_FROM_INI = 7000,
-        ID_FROM_AMIGA = 7001,
         ID_FROM_PAK = 1010,
         ID_PAK_FIRST = 6000,
         ID_PAK_LAST = 6100,
@@ -42,6 +43,11 @@ public:
         ID_TEAMS = 4014,
         ID_MINIMAP_LOCK = 7003,
         ID_ABOUT = 7004,
+        ID_SAVE_AS = 7010,
+        ID_KEYS = 7011,
+        ID_RECENT = 7012,
+        ID_UNDO = 7013,
+        ID_REDO = 7014,
         ID_TOOLBAR_STRUCTURES = 3000,
         ID_STRUCTURE_TOOL_LAST = 3030,
         ID_TOOLBAR_UNITS = 3040,
@@ -55,13 +61,22 @@ public:
     void fillPakMenu();
     // Tells the playfield the panel size, recomputes the view counts and repaints.
     void viewUpdate();
-    // Loads a scenario after asking about unsaved changes; reports failures and
-    // warnings in message boxes. Returns false when nothing was loaded.
+    // Loads a scenario; reports failures in a message box and warnings in
+    // their list. Returns false when nothing was loaded (the open scenario stays).
     bool loadScenario(const cScenarioSource& source);
+    // Opens a scenario file on disk in the form its content shows, as loadScenario.
+    bool openFile(const std::string& path);
     // Shows what the last load of `name` could not take in as written, if anything.
     void showLoadWarnings(const std::string& name);
     // Saves the scenario to `path`; a failure is shown with its reason.
     bool saveScenario(const std::string& path);
+    // Writes the scenario back to the file it came from; asks for a name when
+    // it came from the game's archive, an Amiga file or nowhere.
+    bool save();
+    // The title: the scenario's file name, "*" while it has unsaved changes,
+    // and "Demo data" while the editor runs on the made-up data set.
+    void updateTitle();
+    bool demoData = false;
     // Asks Save/Discard/Cancel when the scenario has unsaved changes; false means
     // the user cancelled (or the save failed) and the caller must not go on.
     bool confirmDiscardChanges();
@@ -73,6 +88,7 @@ public:
     // Made by openDialog() and saveDialog() when first needed; null until then.
     wxFileDialog* dialogOpen = nullptr;
     wxMenuBar* menuBar = nullptr;
+    std::unique_ptr<wxFileHistory> recentFiles;
     wxFileDialog* dialogSave = nullptr;
     wxToolBar* toolbarUnits = nullptr;
     wxToolBar* toolbarStructures = nullptr;
@@ -81,17 +97,31 @@ public:
 
 private:
     void buildMenus();
+    wxMenu* buildFileMenu();
+    wxMenu* buildEditMenu();
+    void loadRecentFiles();
+    void rememberRecentFile(const std::string& path);
+    void updateEditMenu();
+    void bindEverydayKeys();
+    void onKey(wxKeyEvent& event);
     // Repaints and refits the views after a change of the session.
     void onSessionChange(cSessionChange change);
     void fillToolbars();
     void minimapFollow();
     bool saveAs();
+    // The folder and name a save dialog starts from.
+    void prefillSaveDialog();
+    std::string mLastFolder;
 
     void onPickUnit(wxCommandEvent& event);
     void onPickStructure(wxCommandEvent& event);
     void onLoadFromPak(wxCommandEvent& event);
     void onLoadFromIni(wxCommandEvent& event);
-    void onLoadFromAmiga(wxCommandEvent& event);
+    void onSaveAs(wxCommandEvent& event);
+    void onRecent(wxCommandEvent& event);
+    void onUndo(wxCommandEvent& event);
+    void onRedo(wxCommandEvent& event);
+    void onKeys(wxCommandEvent& event);
     void onLoadPak(wxCommandEvent& event);
     void onSave(wxCommandEvent& event);
     void onNewScenario(wxCommandEvent& event);

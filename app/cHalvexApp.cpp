@@ -1,24 +1,54 @@
 #include "app/cHalvexApp.h"
 
 #include "app/cEditor.h"
+#include "app/cEditorArguments.h"
 #include "app/cFrameHalvex.h"
+#include "app/cGameFolderSearch.h"
 #include "app/reportEventFailure.h"
+#include "ui/textConversion.h"
 
+#include <wx/config.h>
 #include <wx/image.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 cHalvexApp::cHalvexApp() = default;
 
 cHalvexApp::~cHalvexApp() = default;
 
+bool cHalvexApp::readArguments() {
+    std::vector<std::string> arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments.push_back(narrowText(argv[index]));
+    const std::optional<cEditorArguments> parsed = cEditorArguments::parse(arguments);
+    if (!parsed) {
+        std::fputs(cEditorArguments::usage, stderr);
+        return false;
+    }
+    mDataFolder = parsed->dataFolder;
+    mScenarioFile = parsed->scenarioFile;
+    return true;
+}
+
 bool cHalvexApp::OnInit() {
+    SetAppName("halvex");
     wxInitAllImageHandlers();
-    mEditor = cEditor::start("data");
+    if (!readArguments())
+        return false;
+    const wxString remembered = wxConfigBase::Get()->Read(cGameFolderSearch::configKey, wxString());
+    mEditor = cGameFolderSearch::start(cGameFolderSearch::candidates(mDataFolder, narrowText(remembered)));
     if (!mEditor)
         return false;
     auto* frame = new cFrameHalvex(*mEditor);
     SetTopWindow(frame);
     frame->Show();
-    frame->showLoadWarnings(mEditor->firstScenarioName());
+    if (mScenarioFile)
+        frame->openFile(*mScenarioFile);
+    else
+        frame->showLoadWarnings(mEditor->firstScenarioName());
     return true;
 }
 

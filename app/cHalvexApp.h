@@ -3,11 +3,14 @@
 #include <wx/app.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class cEditor;
 
-// The editor's application object: start-up loads the game data and the
-// first scenario from the folder "data" of the working directory and opens
+// The editor's application object: start-up reads the command line
+// ("--data FOLDER" and a scenario file to open), finds the game's folder,
+// loads the game data and the first scenario (or the file given) and opens
 // the main frame; shut-down frees what the start-up made.
 class cHalvexApp : public wxApp {
 public:
@@ -22,5 +25,10 @@ public:
     void OnUnhandledException() override;
 
 private:
+    // False (with the usage on standard error) for an argument it does not know.
+    bool readArguments();
+
     std::unique_ptr<cEditor> mEditor;
+    std::optional<std::string> mDataFolder;
+    std::optional<std::string> mScenarioFile;
 };

@@ -112,8 +112,10 @@ void cAmigaScenarioReader::read(const std::vector<uint8_t>& bytes) {
             }
             const uint8_t tag = in.readUint8();
             const uint8_t code = in.readUint8();
-            if (!readRecord(in, tag, code))
+            if (!readRecord(in, tag, code)) {
+                mEndReached = true;
                 break;
+            }
         }
     } catch (const formats::Exception&) {
         warnRecord("the file ends inside this record (tag " + std::to_string(bytes[mRecordStart]) +
@@ -148,7 +150,7 @@ bool cAmigaScenarioReader::readRecord(formats::ByteReader& in, uint8_t tag, uint
     case 9: readStructure(in, code); break;
     case 10: readReinforcement(in); break;
     case 255: return false;
-    default: break;
+    default: ++mUnknownTags; break;
     }
     return true;
 }

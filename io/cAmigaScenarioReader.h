@@ -23,6 +23,9 @@ public:
     // Fills the empty scenario from the bytes. Never fails: whatever cannot be
     // taken in as written becomes a load warning.
     void read(const std::vector<uint8_t>& bytes);
+    // After read: every record had a known tag and the stream reached its end
+    // record, as an Amiga scenario's does and hardly any other file's.
+    bool wellFormed() const { return mEndReached && mUnknownTags == 0; }
 
 private:
     // Handles the record whose tag and code have been read; false at the end tag.
@@ -45,6 +48,8 @@ private:
     std::vector<cLoadWarning>& mWarnings;
     size_t mRecordStart = 0;
     bool mSeedRead = false;
+    bool mEndReached = false;
+    int mUnknownTags = 0;
     bool mObjectsAfterMap = false;
     std::string mFieldListAtSeed;
     std::string mBloomListAtSeed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/cLoadWarning.h"
+#include "io/cScenarioSource.h"
 
 #include <memory>
 #include <vector>
@@ -11,4 +12,6 @@ class cScenario;
 struct cLoadedScenario {
     std::unique_ptr<cScenario> scenario;
     std::vector<cLoadWarning> warnings;
+    // Where it was read from, in the form the read took it.
+    cScenarioSource source;
 };

@@ -2,6 +2,7 @@
 
 #include "formats/Exception.h"
 #include "io/cAmigaScenarioReader.h"
+#include "io/cScenarioContent.h"
 #include "io/cScenarioIniLoader.h"
 #include "model/cScenario.h"
 #include "resources/cResources.h"
@@ -28,15 +29,57 @@ std::vector<uint8_t> cScenarioLoader::readSource(const cScenarioSource& source) 
     return readStream(std::move(member));
 }
 
+namespace {
+
+[[noreturn]] void refuse(const std::string& name, const std::string& why) {
+    throw formats::FileException(kLocation, name, "\"" + name + "\" is not a scenario: " + why);
+}
+
+} // namespace
+
 cLoadedScenario cScenarioLoader::load(const cScenarioSource& source) const {
-    return fromBytes(readSource(source), source.kind);
+    const std::vector<uint8_t> bytes = readSource(source);
+    if (source.kind == cScenarioSource::Kind::AmigaFile) {
+        if (cScenarioContent::whyNotIni(bytes, mNames).empty())
+            refuse(source.name, "it is the text of a scenario INI, not an Amiga scenario");
+    } else if (const std::string why = cScenarioContent::whyNotIni(bytes, mNames); !why.empty()) {
+        refuse(source.name, why);
+    }
+    cLoadedScenario loaded = fromBytes(bytes, source.kind);
+    loaded.source = source;
+    return loaded;
+}
+
+cLoadedScenario cScenarioLoader::loadFile(const std::string& path) const {
+    const std::vector<uint8_t> bytes = readSource({cScenarioSource::Kind::IniFile, path});
+    const std::string whyNotIni = cScenarioContent::whyNotIni(bytes, mNames);
+    if (whyNotIni.empty()) {
+        cLoadedScenario loaded = fromBytes(bytes, cScenarioSource::Kind::IniFile);
+        loaded.source = {cScenarioSource::Kind::IniFile, path};
+        return loaded;
+    }
+    bool wellFormed = false;
+    cLoadedScenario loaded = readAmiga(bytes, wellFormed);
+    if (!wellFormed || bytes.empty())
+        refuse(path, whyNotIni + ", nor is it an Amiga scenario");
+    loaded.source = {cScenarioSource::Kind::AmigaFile, path};
+    return loaded;
+}
+
+cLoadedScenario cScenarioLoader::readAmiga(const std::vector<uint8_t>& bytes, bool& wellFormed) const {
+    cLoadedScenario loaded{std::make_unique<cScenario>(mGame), {}, {}};
+    cAmigaScenarioReader reader(*loaded.scenario, mNames, loaded.warnings);
+    reader.read(bytes);
+    wellFormed = reader.wellFormed();
+    return loaded;
 }
 
 cLoadedScenario cScenarioLoader::fromBytes(const std::vector<uint8_t>& bytes, cScenarioSource::Kind kind) const {
-    cLoadedScenario loaded{std::make_unique<cScenario>(mGame), {}};
-    if (kind == cScenarioSource::Kind::AmigaFile)
-        cAmigaScenarioReader(*loaded.scenario, mNames, loaded.warnings).read(bytes);
-    else
-        cScenarioIniLoader(*loaded.scenario, mNames, loaded.warnings).read(bytes);
+    if (kind == cScenarioSource::Kind::AmigaFile) {
+        bool wellFormed = false;
+        return readAmiga(bytes, wellFormed);
+    }
+    cLoadedScenario loaded{std::make_unique<cScenario>(mGame), {}, {}};
+    cScenarioIniLoader(*loaded.scenario, mNames, loaded.warnings).read(bytes);
     return loaded;
 }

@@ -21,13 +21,21 @@ public:
     // cannot be read (file missing or unreadable, member in no mounted archive).
     std::vector<uint8_t> readSource(const cScenarioSource& source) const;
     // Reads the source into a new scenario; throws as readSource does, before
-    // anything is made.
+    // anything is made, and formats::FileException when the bytes are no
+    // scenario of the source's form (binary or sectionless for an INI, INI
+    // text for an Amiga file).
     cLoadedScenario load(const cScenarioSource& source) const;
+    // Reads a file on disk in the form its content shows: an INI scenario, or
+    // else an Amiga one whose records run to their end record. Throws as load
+    // does when it is neither.
+    cLoadedScenario loadFile(const std::string& path) const;
     // A new scenario from bytes already in memory. Never fails: whatever cannot
     // be taken in as written becomes a load warning.
     cLoadedScenario fromBytes(const std::vector<uint8_t>& bytes, cScenarioSource::Kind kind) const;
 
 private:
+    cLoadedScenario readAmiga(const std::vector<uint8_t>& bytes, bool& wellFormed) const;
+
     const cResources& mResources;
     cGameContext& mGame;
     const cGameNames& mNames;

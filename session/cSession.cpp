@@ -14,7 +14,9 @@ const char* const kNewUnitOrder = "Area Guard";
 
 } // namespace
 
-cSession::cSession(cGameData& game) : mGame(game), mDocument(makeNewScenario(0)) {}
+cSession::cSession(cGameData& game) : mGame(game), mDocument(makeNewScenario(0)) {
+    mHistory.reset({cScenarioState::capture(*mDocument), mSource});
+}
 
 // The waiting object belongs to a house of the document: it goes first.
 cSession::~cSession() {
@@ -28,6 +30,11 @@ void cSession::open(const cScenarioSource& source) {
     replaceDocument(std::move(loaded.scenario), source, std::move(loaded.warnings));
 }
 
+void cSession::openFile(const std::string& path) {
+    cLoadedScenario loaded = mGame.loader().loadFile(path);
+    replaceDocument(std::move(loaded.scenario), loaded.source, std::move(loaded.warnings));
+}
+
 void cSession::replaceDocument(std::unique_ptr<cScenario> document, const cScenarioSource& source,
                                std::vector<cLoadWarning> warnings) {
     mPending.reset();
@@ -35,6 +42,8 @@ void cSession::replaceDocument(std::unique_ptr<cScenario> document, const cScena
     mDocument = std::move(document);
     mSource = source;
     mLoadWarnings = std::move(warnings);
+    mHistory.reset({cScenarioState::capture(*mDocument), mSource});
+    markModified();
     remakePending();
     notify(cSessionChange::DocumentReplaced);
 }
@@ -49,16 +58,70 @@ std::unique_ptr<cScenario> cSession::makeNewScenario(int seed) const {
     return scenario;
 }
 
+void cSession::createScenario(int seed) {
+    const std::unique_ptr<cScenario> made = makeNewScenario(seed);
+    absorbOutsideChanges();
+    mPreview.reset();
+    cScenarioState::capture(*made, &mHistory.current().state).restore(*mDocument);
+    mSource = cScenarioSource{};
+    mLoadWarnings.clear();
+    recordStep("New Scenario");
+    notify(cSessionChange::DocumentReplaced);
+}
+
 void cSession::save(const std::string& path) {
     cScenarioIniWriter(mGame.names()).save(*mDocument, path);
-    mDocument->setModified(false);
+    const cScenarioSource saved{cScenarioSource::Kind::IniFile, path};
+    mHistory.renameSource(mSource, saved);
+    mSource = saved;
+    mHistory.markSaved();
+    markModified();
     notify(cSessionChange::DocumentSaved);
 }
 
-void cSession::edit(const std::string&, const std::function<void(cScenario&)>& change) {
+void cSession::edit(const std::string& what, const std::function<void(cScenario&)>& change) {
+    absorbOutsideChanges();
     mDocument->edit(change);
+    recordStep(what);
     notify(cSessionChange::DocumentEdited);
 }
+
+bool cSession::undo() {
+    absorbOutsideChanges();
+    const cEditHistory::Point* point = mHistory.undo();
+    if (point)
+        moveTo(*point);
+    return point != nullptr;
+}
+
+bool cSession::redo() {
+    absorbOutsideChanges();
+    const cEditHistory::Point* point = mHistory.redo();
+    if (point)
+        moveTo(*point);
+    return point != nullptr;
+}
+
+void cSession::moveTo(const cEditHistory::Point& point) {
+    point.state.restore(*mDocument);
+    const bool otherScenario = point.source.kind != mSource.kind || point.source.name != mSource.name;
+    mSource = point.source;
+    markModified();
+    notify(otherScenario ? cSessionChange::DocumentReplaced : cSessionChange::DocumentEdited);
+}
+
+void cSession::absorbOutsideChanges() {
+    cScenarioState now = cScenarioState::capture(*mDocument, &mHistory.current().state);
+    if (now != mHistory.current().state)
+        mHistory.absorb(std::move(now));
+}
+
+void cSession::recordStep(const std::string& what) {
+    mHistory.record(what, {cScenarioState::capture(*mDocument, &mHistory.current().state), mSource});
+    markModified();
+}
+
+void cSession::markModified() { mDocument->setModified(!mHistory.atSaved()); }
 
 void cSession::setPreview(std::unique_ptr<cScenario> preview) {
     mPreview = std::move(preview);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/cEditHistory.h"
 #include "io/cLoadWarning.h"
 #include "io/cScenarioSource.h"
 #include "model/cObject.h"
@@ -43,18 +44,35 @@ public:
     // Reads the source and makes it the open scenario. When it cannot be read,
     // throws formats::Exception with the reason and nothing changes.
     void open(const cScenarioSource& source);
+    // Reads a file on disk in the form its content shows (INI or Amiga) and
+    // makes it the open scenario; throws as open does.
+    void openFile(const std::string& path);
+    // Makes `document` the open scenario, read from `source`; the edit history
+    // starts over.
     void replaceDocument(std::unique_ptr<cScenario> document, const cScenarioSource& source,
                          std::vector<cLoadWarning> warnings = {});
     // A new empty scenario with the seed, its map built; its houses take the
     // settings of the open scenario's houses (their objects stay behind).
     std::unique_ptr<cScenario> makeNewScenario(int seed) const;
-    // Writes the open scenario as INI to `path`; it is then unmodified. Throws
-    // formats::Exception when the file cannot be written.
+    // Makes a new scenario on `seed` (as makeNewScenario) the open one, as the
+    // step "New Scenario" that an undo takes back with its source.
+    void createScenario(int seed);
+    // Writes the open scenario as INI to `path`, which becomes where it comes
+    // from; it is then unmodified. Throws formats::Exception when the file
+    // cannot be written.
     void save(const std::string& path);
 
-    // Changes the open scenario through its edit entry point and tells the
-    // listeners. `what` names the change for the user ("Place Tank", "Teams").
+    // Changes the open scenario through its edit entry point, records the
+    // step in the history unless nothing changed, and tells the listeners.
+    // `what` names the change for the user ("Place Tank", "Teams").
     void edit(const std::string& what, const std::function<void(cScenario&)>& change);
+
+    // Takes back or makes again one step of the history; false when there is
+    // none. Objects the step touched are made anew: listeners are told with
+    // DocumentEdited (DocumentReplaced when the step was a new scenario's).
+    bool undo();
+    bool redo();
+    const cEditHistory& history() const { return mHistory; }
 
     // The scenario drawn in place of the open one while it is set (the New
     // Scenario dialog's landscape preview). Saving and editing never see it.
@@ -92,12 +110,19 @@ private:
     };
     void remakePending();
     void notify(cSessionChange change);
+    // The view keeps its position in the scenario outside any edit: that is
+    // taken into the current state before a step is recorded or moved over.
+    void absorbOutsideChanges();
+    void recordStep(const std::string& what);
+    void moveTo(const cEditHistory::Point& point);
+    void markModified();
 
     cGameData& mGame;
     std::unique_ptr<cScenario> mDocument;
     std::unique_ptr<cScenario> mPreview;
     cScenarioSource mSource;
     std::vector<cLoadWarning> mLoadWarnings;
+    cEditHistory mHistory;
     std::unique_ptr<PendingChoice> mPendingChoice;
     std::unique_ptr<cObject> mPending;
     int mHouse = 0;

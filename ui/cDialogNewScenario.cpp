@@ -43,7 +43,7 @@ void cDialogNewScenario::onPreview(wxCommandEvent&) {
 void cDialogNewScenario::onCreate(wxCommandEvent&) {
     if (confirmDiscardChanges && !confirmDiscardChanges())
         return;
-    mSession.replaceDocument(mSession.makeNewScenario(typedSeed()), cScenarioSource{});
+    mSession.createScenario(typedSeed());
     created = true;
     Hide();
     Destroy();

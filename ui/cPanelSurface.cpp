@@ -18,9 +18,13 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kActionCount = 14;
+constexpr unsigned kZoomMin = 1;
+constexpr unsigned kZoomMax = 4;
 
 } // namespace
 
@@ -138,10 +142,11 @@ void cPanelSurface::onMouse(wxMouseEvent& event) {
     mouseOutside = false;
     cScreenPlayfield& view = playfield();
     const int rotation = event.GetWheelRotation();
+    // The wheel (with or without Ctrl) zooms between 1 and 4 and stops there.
     if (rotation > 0)
-        viewUpdate(zoom < 4 ? zoom + 1 : 1, 0, 0);
+        viewUpdate(std::min(zoom + 1, kZoomMax), 0, 0);
     else if (rotation < 0)
-        viewUpdate(zoom >= 2 ? zoom - 1 : 4, 0, 0);
+        viewUpdate(std::max(zoom - 1, kZoomMin), 0, 0);
 
     const wxPoint at = event.GetPosition();
     const wxSize client = GetClientSize();

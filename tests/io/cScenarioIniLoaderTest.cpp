@@ -381,3 +381,65 @@ TEST_F(LoadScenario, KindChoosesTheReader) {
 }
 
 } // namespace
+
+namespace {
+
+using LoadRefusal = LoadScenario;
+
+const std::vector<uint8_t> kPngStart = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+const std::string kIniText = "[MAP]\r\nSeed=4\r\n[UNITS]\r\nID1=Harkonnen,Tank,256,10,0,Guard\r\n";
+
+// A file that is no scenario of the form asked for is refused with the
+// file's name and the reason, and the open scenario stays.
+TEST_F(LoadRefusal, NoScenarioIsRefusedWithItsReason) {
+    using Kind = cScenarioSource::Kind;
+    cSession& session = game.session();
+    session.open({Kind::IniFile, dir.write("KEPT.INI", kIniText)});
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        Kind kind;
+        const char* reason;
+    } cases[] = {
+        {"picture.png", kPngStart, Kind::IniFile, "binary data"},
+        {"notes.txt", {'h', 'e', 'l', 'l', 'o', '\n', '[', 'x', ']', '\n'}, Kind::IniFile, "none of the sections"},
+        {"empty.ini", {}, Kind::IniFile, "empty"},
+        {"scenario.ini", std::vector<uint8_t>(kIniText.begin(), kIniText.end()), Kind::AmigaFile, "INI"},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.name);
+        const std::string path = dir.write(example.name, example.bytes);
+        try {
+            session.open({example.kind, path});
+            ADD_FAILURE() << "loaded";
+        } catch (const formats::FileException& refused) {
+            EXPECT_NE(refused.message.find(example.name), std::string::npos) << refused.message;
+            EXPECT_NE(refused.message.find(example.reason), std::string::npos) << refused.message;
+        }
+        EXPECT_EQ(session.document().house(0).units.size(), 1u);
+        EXPECT_NE(session.source().name.find("KEPT.INI"), std::string::npos);
+    }
+}
+
+// A file on disk is read in the form its content shows.
+TEST_F(LoadRefusal, FilesAreReadInTheFormTheirContentShows) {
+    using Kind = cScenarioSource::Kind;
+    cSession& session = game.session();
+    const std::string amiga = dir.write("SCENARIO", std::vector<uint8_t>{1, 'S', 0, 9, 0xFF, 0});
+    session.openFile(amiga);
+    EXPECT_EQ(session.document().seed, 9);
+    EXPECT_EQ(session.source().kind, Kind::AmigaFile);
+    session.openFile(dir.write("lower.ini", kIniText));
+    EXPECT_EQ(session.document().seed, 4);
+    EXPECT_EQ(session.source().kind, Kind::IniFile);
+    try {
+        session.openFile(dir.write("picture.png", kPngStart));
+        ADD_FAILURE() << "loaded";
+    } catch (const formats::FileException& refused) {
+        EXPECT_NE(refused.message.find("picture.png"), std::string::npos) << refused.message;
+        EXPECT_NE(refused.message.find("nor is it an Amiga scenario"), std::string::npos) << refused.message;
+    }
+    EXPECT_EQ(session.document().seed, 4);
+}
+
+} // namespace

@@ -383,24 +383,25 @@ TEST_F(DialogsTest, SavesDuringTheNewScenarioPreviewWriteTheOpenScenario)
     command(cFrameHalvex::ID_SAVE);
 
     session().edit("Test", [](cScenario& s) { s.timeOut = 7; });
-    const std::filesystem::path savedOnCreate = temp().path() / "ONCREATE.INI";
     answers.push_back(wxYES);
-    chosenFiles.push_back(wxString(savedOnCreate.string()));
-    press(dialog->buttonDone);
+    press(dialog->buttonDone); // the save it offers goes back to SAVED.INI
     ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(fileDialogTitles.size(), 1u);
     EXPECT_EQ(scenario().seed, 12345);
     EXPECT_EQ(scenario().grid()[target].occupant, nullptr);
     wxTheApp->ProcessIdle();
 
-    for (const std::filesystem::path& file : {saved, savedOnCreate}) {
-        chosenFiles.push_back(wxString(file.string()));
-        command(cFrameHalvex::ID_FROM_INI);
-        EXPECT_EQ(scenario().seed, 1000) << file;
-        const cObject* tank = scenario().grid()[target].occupant;
-        ASSERT_NE(tank, nullptr) << file;
-        EXPECT_TRUE(tank->isUnit());
-        EXPECT_EQ(tank->typeIndex, 9);
-    }
+    // The new scenario is a step of its own, not saved: its loss is asked for.
+    answers.push_back(wxNO);
+    chosenFiles.push_back(wxString(saved.string()));
+    command(cFrameHalvex::ID_FROM_INI);
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(scenario().seed, 1000);
+    EXPECT_EQ(scenario().timeOut, 7);
+    const cObject* tank = scenario().grid()[target].occupant;
+    ASSERT_NE(tank, nullptr);
+    EXPECT_TRUE(tank->isUnit());
+    EXPECT_EQ(tank->typeIndex, 9);
 }
 
 TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)

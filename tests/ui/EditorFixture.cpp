@@ -11,6 +11,7 @@
 #include "ui/cPanelSurface.h"
 #include "ui/cUserPrompts.h"
 
+#include <wx/fileconf.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 
@@ -21,6 +22,9 @@ void EditorFixture::SetUp()
     mOldDirectory = std::filesystem::current_path();
     DemoDataSet::write(dataFolder());
     std::filesystem::current_path(mTemp.path());
+    // Recent files and folders go to a file of the test, not the user's own.
+    delete wxConfigBase::Set(new wxFileConfig("halvex", "", (mTemp.path() / "halvex.conf").string(), "",
+                                              wxCONFIG_USE_LOCAL_FILE));
 
     cUserPrompts::messageBox = [this](const wxString& text, const wxString& caption, long, wxWindow*) {
         messages.push_back({text.ToStdString(), caption.ToStdString()});
@@ -55,6 +59,7 @@ void EditorFixture::TearDown()
         frame = nullptr;
     }
     editor.reset();
+    delete wxConfigBase::Set(nullptr);
     cUserPrompts::restoreDefaults();
     std::filesystem::current_path(mOldDirectory);
 }

@@ -8,6 +8,7 @@
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 #include "session/cSession.h"
+#include "ui/cDialogLoadWarnings.h"
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
 
@@ -42,15 +43,15 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
 {
     ASSERT_TRUE(startEditor());
     wxMenuBar& bar = *frame->menuBar;
-    ASSERT_EQ(bar.GetMenuCount(), 5u);
-    const char* titles[] = {"&File", "&House", "&Scenario", "&Options", "Help"};
-    for (size_t i = 0; i < 5; ++i)
+    ASSERT_EQ(bar.GetMenuCount(), 6u);
+    const char* titles[] = {"&File", "&Edit", "&House", "&Scenario", "&Options", "Help"};
+    for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(bar.GetMenuLabel(i), titles[i]);
     const std::pair<int, const char*> items[] = {
-        {1005, "New Scenario"}, {7000, "From Ini"}, {7001, "From Amiga"}, {1007, "Save Scenario"},
-        {7005, "Load Scenario PAK"}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenaries"},
+        {1005, "New Scenario..."}, {7000, "Open..."}, {1007, "Save"}, {7010, "Save As..."},
+        {7005, "Load Scenario PAK..."}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenaries"},
         {4003, "Basics"}, {4017, "Choam"}, {4016, "Houses"}, {4015, "Reinforcements"}, {4014, "Teams"},
-        {7003, "Minimap Lock"}, {7004, "About"}};
+        {7003, "Minimap Lock"}, {7011, "Keys"}, {7004, "About"}};
     for (const auto& [id, label] : items) {
         wxMenuItem* item = bar.FindItem(id);
         ASSERT_NE(item, nullptr) << id;
@@ -63,7 +64,6 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
     // The file dialogs wait for their first use.
     EXPECT_EQ(frame->dialogOpen, nullptr);
     EXPECT_EQ(frame->dialogSave, nullptr);
-    EXPECT_EQ(frame->openDialog().GetWildcard(), "SCEN*.INI");
 }
 
 TEST_F(FrameTest, ToolbarsCarryEveryTypeWithItsName)
@@ -114,6 +114,10 @@ TEST_F(FrameTest, FromPakListsTheArchivesScenariosAndLoadsThem)
 TEST_F(FrameTest, LoadScenarioPakReplacesTheList)
 {
     ASSERT_TRUE(startEditor());
+    const wxString scenarioFilter = frame->openDialog().GetWildcard();
+    EXPECT_NE(scenarioFilter.find("*.[iI][nN][iI]"), wxString::npos) << "*.ini in any letter case";
+    EXPECT_NE(scenarioFilter.find("Amiga scenarios"), wxString::npos);
+    EXPECT_NE(scenarioFilter.find("All files"), wxString::npos);
     const std::string otherPak = temp().write(
         "other.pak", GameFileBuilder::pak({{"README.TXT", {'x'}},
                                            {"MYSCEN1.INI", std::vector<uint8_t>(
@@ -122,7 +126,7 @@ TEST_F(FrameTest, LoadScenarioPakReplacesTheList)
     chosenFiles.push_back("");
     command(cFrameHalvex::ID_LOAD_PAK);
     EXPECT_EQ(pakMenuLabels(*frame).size(), 3u);
-    EXPECT_EQ(frame->dialogOpen->GetWildcard(), "SCEN*.INI");
+    EXPECT_EQ(frame->openDialog().GetWildcard(), scenarioFilter);
 
     chosenFiles.push_back(temp().write("notes.txt", std::string("not an archive")));
     command(cFrameHalvex::ID_LOAD_PAK);
@@ -133,7 +137,7 @@ TEST_F(FrameTest, LoadScenarioPakReplacesTheList)
     chosenFiles.push_back(otherPak);
     command(cFrameHalvex::ID_LOAD_PAK);
     EXPECT_EQ(pakMenuLabels(*frame), (std::vector<std::string>{"myscen1.ini"}));
-    EXPECT_EQ(frame->dialogOpen->GetWildcard(), "SCEN*.INI");
+    EXPECT_EQ(frame->openDialog().GetWildcard(), scenarioFilter);
     command(6000);
     EXPECT_EQ(document().seed, 7);
 
@@ -180,7 +184,7 @@ TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
     session().edit("Test", [](cScenario& s) { s.timeOut = 99; });
     chosenFiles.push_back(wxString(target.string()));
     answers.push_back(wxNO);
-    command(cFrameHalvex::ID_SAVE);
+    command(cFrameHalvex::ID_SAVE_AS);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("already exists"), std::string::npos);
     EXPECT_EQ(fileText(target), saved);
@@ -188,7 +192,7 @@ TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
 
     chosenFiles.push_back(wxString(target.string()));
     answers.push_back(wxYES);
-    command(cFrameHalvex::ID_SAVE);
+    command(cFrameHalvex::ID_SAVE_AS);
     EXPECT_NE(fileText(target), saved);
     EXPECT_FALSE(document().modified());
 
@@ -196,7 +200,7 @@ TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
     command(cFrameHalvex::ID_FROM_INI);
     EXPECT_EQ(document().timeOut, 99);
     EXPECT_EQ(document().seed, 1000);
-    EXPECT_EQ(fileDialogTitles.back(), "Load Scenario");
+    EXPECT_EQ(fileDialogTitles.back(), "Open Scenario");
 }
 
 TEST_F(FrameTest, FailuresAreShownWithTheirReason)
@@ -221,10 +225,11 @@ TEST_F(FrameTest, LoadWarningsAreShownAfterTheLoad)
     const std::string file =
         temp().write("SCENX001.INI", "[MAP]\r\nSeed=5\r\n[UNITS]\r\nID000=Atreides,Nothing,256,1300,0,Guard\r\n");
     chosenFiles.push_back(file);
+    std::string shown;
+    dialogDriver = [&shown](wxWindow& window) { shown = dynamic_cast<cDialogLoadWarnings&>(window).text(); };
     command(cFrameHalvex::ID_FROM_INI);
     EXPECT_EQ(document().seed, 5);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].text.find("Nothing"), std::string::npos);
+    EXPECT_NE(shown.find("Nothing"), std::string::npos);
 }
 
 TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)

@@ -24,21 +24,21 @@ protected:
     cMapGrid& grid() { return document().grid(); }
 };
 
-TEST_F(PanelSurfaceTest, WheelCyclesTheZoomAndTheViewCountsFollow)
+TEST_F(PanelSurfaceTest, WheelZoomStopsAtOneAndFourAndTheViewCountsFollow)
 {
     ASSERT_TRUE(startEditor());
     const wxSize client = panel->GetClientSize();
     EXPECT_EQ(panel->zoom, 2u);
     EXPECT_EQ(session().viewColumns, client.x / 2 / 16 + 1);
-    const unsigned up[] = {3, 4, 1, 2};
-    for (unsigned zoom : up) {
-        mouse(wxEVT_MOUSEWHEEL, 100, 100, 120);
+    const std::pair<int, unsigned> steps[] = {{120, 3}, {120, 4}, {120, 4}, {-120, 3}, {-120, 2}, {-120, 1}, {-120, 1}};
+    for (const auto& [rotation, zoom] : steps) {
+        mouse(wxEVT_MOUSEWHEEL, 100, 100, rotation);
         EXPECT_EQ(panel->zoom, zoom);
         EXPECT_EQ(session().viewColumns, static_cast<int>(client.x / zoom / 16 + 1));
         EXPECT_EQ(session().viewRows, static_cast<int>(client.y / zoom / 16 + 1));
     }
-    mouse(wxEVT_MOUSEWHEEL, 100, 100, -120);
-    mouse(wxEVT_MOUSEWHEEL, 100, 100, -120);
+    for (int step = 0; step < 3; ++step)
+        mouse(wxEVT_MOUSEWHEEL, 100, 100, 120);
     EXPECT_EQ(panel->zoom, 4u);
 
     // Zooming out shows more cells than the terrain drawn at zoom 4 holds:
@@ -52,7 +52,7 @@ TEST_F(PanelSurfaceTest, WheelCyclesTheZoomAndTheViewCountsFollow)
         return bitmap.ConvertToImage();
     };
     paint();
-    mouse(wxEVT_MOUSEWHEEL, 100, 100, 120);
+    panel->viewUpdate(1, 0, 0);
     ASSERT_EQ(panel->zoom, 1u);
     const wxImage shown = paint();
     playfield().invalidate();

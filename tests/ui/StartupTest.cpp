@@ -79,7 +79,7 @@ TEST_F(StartupTest, StartsOnTheFirstScenarioOfHouseOne)
     EXPECT_EQ(session().source().name, "SCENA001.INI");
     EXPECT_EQ(document().seed, 1000);
     EXPECT_FALSE(document().modified());
-    EXPECT_TRUE(frame->GetTitle().StartsWith("Halvex ("));
+    EXPECT_EQ(frame->GetTitle(), "SCENA001.INI - Halvex (Demo data)");
 }
 
 TEST_F(StartupTest, FirstScenarioMissingStartsOnAnEmptyMap)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The editor's command line: "halvex [--data FOLDER] [SCENARIO-FILE]".
+struct cEditorArguments {
+    static constexpr const char* usage = "usage: halvex [--data FOLDER] [SCENARIO-FILE]\n";
+
+    std::optional<std::string> dataFolder;
+    std::optional<std::string> scenarioFile;
+
+    // The arguments after the program's name; nothing for an option it does
+    // not know, a missing folder or a second file.
+    static std::optional<cEditorArguments> parse(const std::vector<std::string>& arguments);
+};

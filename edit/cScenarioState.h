@@ -1,0 +1,81 @@
+#pragma once
+
+#include "model/cChoamEntry.h"
+#include "model/cReinforcement.h"
+#include "model/cTeam.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cScenario;
+
+// What a scenario document holds at one moment, kept compactly for the edit
+// history: the settings, the houses' settings and object records, and every
+// cell of the grid (terrain, overlay and which object stands on it, so that
+// stacked objects keep their order). The parts are shared with an earlier
+// state wherever they are equal, so a step that places one unit costs its
+// house's records and one row of cells.
+class cScenarioState {
+public:
+    static constexpr int rowCells = 64;
+    static constexpr int rows = 64;
+
+    // The state of `scenario`, sharing the parts equal to those of `previous`.
+    static cScenarioState capture(const cScenario& scenario, const cScenarioState* previous = nullptr);
+
+    // Makes `scenario` hold exactly this state. Objects whose type and
+    // position are unchanged are kept (with their other fields set); the rest
+    // are made anew, so pointers to objects that changed are no longer valid.
+    void restore(cScenario& scenario) const;
+
+    bool operator==(const cScenarioState& other) const;
+    bool operator!=(const cScenarioState& other) const { return !(*this == other); }
+
+    // The bytes this state holds that no earlier state shares with it.
+    size_t bytesBeyond(const cScenarioState* previous) const;
+
+    struct Settings {
+        int seed, mapScale, tacticalPos, timeOut, cursorPos, loseFlags, winFlags;
+        std::string fieldList, bloomList, specialList, losePicture, briefPicture, winPicture;
+        std::vector<cReinforcement> reinforcements;
+        std::vector<cTeam> teams;
+        std::vector<cChoamEntry> choam;
+        bool operator==(const Settings& o) const;
+    };
+    struct Unit {
+        uint16_t type, health, position, action;
+        std::array<uint8_t, 3> body, turret;
+        bool operator==(const Unit& o) const;
+    };
+    struct Structure {
+        uint16_t type, health, position, frame;
+        bool operator==(const Structure& o) const;
+    };
+    struct House {
+        int credits, quota, maxUnit;
+        std::string brain;
+        std::vector<Unit> units;
+        std::vector<Structure> structures;
+        bool operator==(const House& o) const;
+    };
+    // Names an object by what it is and where it stands, so that a cell's
+    // reference survives objects added or removed elsewhere.
+    using ObjectKey = uint64_t;
+    static constexpr ObjectKey noObject = 0;
+    struct Cell {
+        int tile, overlay;
+        ObjectKey occupant;
+        bool operator==(const Cell& o) const {
+            return tile == o.tile && overlay == o.overlay && occupant == o.occupant;
+        }
+    };
+    using Row = std::array<Cell, rowCells>;
+
+private:
+    std::shared_ptr<const Settings> mSettings;
+    std::array<std::shared_ptr<const House>, 6> mHouses;
+    std::array<std::shared_ptr<const Row>, rows> mRows;
+};

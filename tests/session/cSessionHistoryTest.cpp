@@ -1,0 +1,252 @@
+#include "session/cSession.h"
+
+#include "fixtures/DemoDataSet.h"
+#include "fixtures/GameState.h"
+#include "fixtures/TempDir.h"
+#include "io/cScenarioIniWriter.h"
+#include "model/cHouse.h"
+#include "model/cMapGrid.h"
+#include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
+#include "session/cGameData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+class cSessionHistoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session().open({cScenarioSource::Kind::GameArchive, DemoDataSet::scenarioNames[0]});
+        session().subscribe([this](cSessionChange change) { changes.push_back(change); });
+    }
+    cSession& session() { return game.session(); }
+    cScenario& document() { return session().document(); }
+
+    // Free cells of the map, from the top-left, none taken by anything.
+    uint16_t freeCell(int skip = 0) {
+        for (uint16_t position = 65;; ++position) {
+            const cMapCell& cell = document().grid()[position];
+            if (!cell.occupant && skip-- == 0)
+                return position;
+        }
+    }
+    void place(cObject::Kind kind, uint16_t type, uint16_t position) {
+        session().choosePending(kind, type);
+        ASSERT_TRUE(session().placePendingAt(position));
+    }
+    // The scenario as the INI writer puts it: what a save would hold.
+    std::string saved() {
+        const std::string path = (folder.path() / "written.ini").string();
+        cScenarioIniWriter(game.game().names()).save(document(), path);
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Every cell's occupant is an object of a house of the open scenario.
+    bool occupantsBelongToTheScenario() {
+        for (int position = 0; position < cScenario::cellCount; ++position) {
+            const cObject* occupant = document().grid()[static_cast<uint16_t>(position)].occupant;
+            if (!occupant)
+                continue;
+            bool found = false;
+            for (int index = 0; index < cScenario::houseCount && !found; ++index) {
+                const cHouse& house = document().house(index);
+                for (const auto& entry : house.units)
+                    found = found || entry.second.get() == occupant;
+                for (const auto& entry : house.structures)
+                    found = found || entry.second.get() == occupant;
+            }
+            if (!found)
+                return false;
+        }
+        return true;
+    }
+
+    fixtures::GameState game;
+    TempDir folder;
+    std::vector<cSessionChange> changes;
+};
+
+TEST_F(cSessionHistoryTest, UndoAndRedoWalkThePlacedObjectsAndTheirNames) {
+    const std::string loaded = saved();
+    const uint16_t cells[] = {freeCell(0), freeCell(1), freeCell(2)};
+    place(cObject::Kind::Unit, 9, cells[0]);
+    place(cObject::Kind::Unit, 0, cells[1]);
+    place(cObject::Kind::Structure, 0, cells[2]);
+    const std::string withThree = saved();
+    EXPECT_EQ(session().history().undoName().rfind("Place ", 0), 0u);
+    EXPECT_FALSE(session().history().canRedo());
+
+    ASSERT_TRUE(session().undo());
+    ASSERT_TRUE(session().undo());
+    EXPECT_NE(document().grid()[cells[0]].occupant, nullptr);
+    EXPECT_EQ(document().grid()[cells[1]].occupant, nullptr);
+    EXPECT_EQ(document().grid()[cells[2]].occupant, nullptr);
+    EXPECT_EQ(changes.back(), cSessionChange::DocumentEdited);
+    ASSERT_TRUE(session().redo());
+    EXPECT_NE(document().grid()[cells[1]].occupant, nullptr);
+    EXPECT_EQ(document().grid()[cells[2]].occupant, nullptr);
+    EXPECT_TRUE(occupantsBelongToTheScenario());
+
+    ASSERT_TRUE(session().redo());
+    EXPECT_EQ(saved(), withThree);
+    while (session().undo()) {
+    }
+    EXPECT_EQ(saved(), loaded);
+    EXPECT_FALSE(document().modified()) << "back at the loaded state";
+    EXPECT_FALSE(session().undo());
+    EXPECT_TRUE(occupantsBelongToTheScenario());
+}
+
+// Undo restores the terrain and overlays too: a new seed, a spice field, a
+// wall joined to its neighbours, a deleted structure and a rotated unit.
+TEST_F(cSessionHistoryTest, UndoRestoresTheWholeScenarioExactly) {
+    const std::string loaded = saved();
+    std::vector<int> tiles;
+    for (int position = 0; position < cScenario::cellCount; ++position)
+        tiles.push_back(document().grid()[static_cast<uint16_t>(position)].shownTile());
+    const uint16_t wall = freeCell(3);
+    place(cObject::Kind::Structure, cStructure::wallType, wall);
+    place(cObject::Kind::Structure, cStructure::wallType, static_cast<uint16_t>(wall + 1));
+    session().edit("Rotate", [](cScenario& s) {
+        for (int index = 0; index < cScenario::houseCount; ++index)
+            for (auto& entry : s.house(index).units)
+                entry.second->bodyOrientation[2] = static_cast<uint8_t>(entry.second->bodyOrientation[2] + 64);
+    });
+    session().edit("Delete", [](cScenario& s) {
+        for (int index = 0; index < cScenario::houseCount; ++index)
+            if (!s.house(index).structures.empty()) {
+                s.house(index).removeStructure(s.house(index).structures.begin()->second.get());
+                return;
+            }
+    });
+    session().edit("Basics", [](cScenario& s) {
+        s.seed = 4242;
+        s.fieldList = "2080";
+        s.buildMap();
+    });
+    while (session().undo()) {
+    }
+    EXPECT_EQ(saved(), loaded);
+    for (int position = 0; position < cScenario::cellCount; ++position)
+        ASSERT_EQ(document().grid()[static_cast<uint16_t>(position)].shownTile(), tiles[position]) << position;
+    EXPECT_TRUE(occupantsBelongToTheScenario());
+}
+
+TEST_F(cSessionHistoryTest, AnEditThatChangesNothingRecordsNoStep) {
+    session().edit("Teams", [](cScenario&) {});
+    EXPECT_FALSE(session().history().canUndo());
+    EXPECT_FALSE(document().modified());
+    session().edit("Teams", [](cScenario& s) { s.teams.push_back(cTeam{1, 2, 3, 4, 5}); });
+    session().edit("Teams", [](cScenario& s) { s.teams.back().maxUnits = 5; });
+    EXPECT_EQ(session().history().undoCount(), 1u);
+    EXPECT_EQ(session().history().undoName(), "Teams");
+}
+
+// The view keeps its position in the scenario without an edit; that is no
+// step and no unsaved change, and an undo does not take a step with it.
+TEST_F(cSessionHistoryTest, ChangesOutsideAnEditAreNoStep) {
+    session().edit("Time", [](cScenario& s) { s.timeOut = 77; });
+    document().tacticalPos = 1234;
+    session().edit("Time", [](cScenario& s) { s.timeOut = 77; });
+    EXPECT_EQ(session().history().undoCount(), 1u);
+    ASSERT_TRUE(session().undo());
+    EXPECT_FALSE(document().modified());
+    ASSERT_TRUE(session().redo());
+    EXPECT_EQ(document().timeOut, 77);
+    EXPECT_EQ(document().tacticalPos, 1234);
+}
+
+TEST_F(cSessionHistoryTest, TheUnsavedMarkFollowsTheSavedState) {
+    session().edit("Time", [](cScenario& s) { s.timeOut = 1; });
+    const std::string path = (folder.path() / "SAVED.INI").string();
+    session().save(path);
+    EXPECT_EQ(session().source().kind, cScenarioSource::Kind::IniFile);
+    EXPECT_EQ(session().source().name, path);
+    EXPECT_FALSE(document().modified());
+    session().edit("Time", [](cScenario& s) { s.timeOut = 2; });
+    EXPECT_TRUE(document().modified());
+    session().undo();
+    EXPECT_FALSE(document().modified());
+    session().undo();
+    EXPECT_TRUE(document().modified()) << "the loaded state is not the saved one";
+    EXPECT_EQ(session().source().name, path) << "a save keeps its file through undo";
+    session().redo();
+    EXPECT_FALSE(document().modified());
+
+    // A new step from an earlier state makes the saved one unreachable.
+    session().undo();
+    session().edit("Time", [](cScenario& s) { s.timeOut = 3; });
+    session().undo();
+    session().redo();
+    EXPECT_TRUE(document().modified());
+}
+
+TEST_F(cSessionHistoryTest, CreateIsOneStepThatTakesItsSourceAlong) {
+    const std::string loaded = saved();
+    session().createScenario(777);
+    EXPECT_EQ(document().seed, 777);
+    EXPECT_EQ(session().source().kind, cScenarioSource::Kind::None);
+    EXPECT_EQ(session().history().undoName(), "New Scenario");
+    EXPECT_EQ(changes.back(), cSessionChange::DocumentReplaced);
+    EXPECT_TRUE(document().modified());
+    ASSERT_TRUE(session().undo());
+    EXPECT_EQ(session().source().kind, cScenarioSource::Kind::GameArchive);
+    EXPECT_EQ(changes.back(), cSessionChange::DocumentReplaced);
+    EXPECT_EQ(saved(), loaded);
+    EXPECT_FALSE(document().modified());
+}
+
+TEST_F(cSessionHistoryTest, LoadingStartsTheHistoryOver) {
+    session().edit("Time", [](cScenario& s) { s.timeOut = 1; });
+    session().open({cScenarioSource::Kind::GameArchive, DemoDataSet::scenarioNames[1]});
+    EXPECT_FALSE(session().history().canUndo());
+    EXPECT_FALSE(session().history().canRedo());
+    EXPECT_FALSE(document().modified());
+}
+
+TEST_F(cSessionHistoryTest, AThousandStepsAreKeptAndTheOldestGo) {
+    for (int step = 1; step <= static_cast<int>(cEditHistory::depth) + 5; ++step)
+        session().edit("Time", [step](cScenario& s) { s.timeOut = step; });
+    EXPECT_EQ(session().history().undoCount(), cEditHistory::depth);
+    while (session().undo()) {
+    }
+    EXPECT_EQ(document().timeOut, 5);
+    EXPECT_TRUE(document().modified()) << "the loaded state went with the oldest steps";
+}
+
+// Objects the step did not touch stay the same objects, so the selection
+// and whatever points at them stay valid.
+TEST_F(cSessionHistoryTest, UntouchedObjectsKeepTheirIdentity) {
+    const uint16_t first = freeCell(0);
+    place(cObject::Kind::Unit, 9, first);
+    cObject* kept = document().grid()[first].occupant;
+    ASSERT_NE(kept, nullptr);
+    place(cObject::Kind::Unit, 9, freeCell(0));
+    ASSERT_TRUE(session().undo());
+    EXPECT_EQ(document().grid()[first].occupant, kept);
+}
+
+// A unit on a concrete slab stays on top of it through undo and redo.
+TEST_F(cSessionHistoryTest, StackedObjectsKeepTheirOrder) {
+    const uint16_t cell = freeCell(0);
+    place(cObject::Kind::Structure, 0, cell);
+    place(cObject::Kind::Unit, 9, cell);
+    ASSERT_NE(document().grid()[cell].occupant, nullptr);
+    ASSERT_TRUE(document().grid()[cell].occupant->isUnit());
+    session().edit("Time", [](cScenario& s) { s.timeOut = 9; });
+    session().undo();
+    session().undo();
+    session().redo();
+    ASSERT_NE(document().grid()[cell].occupant, nullptr);
+    EXPECT_TRUE(document().grid()[cell].occupant->isUnit());
+    EXPECT_TRUE(occupantsBelongToTheScenario());
+}
+
+} // namespace
