@@ -107,7 +107,8 @@ std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
 std::string cScenarioChecker::objectName(const cObject& object) const {
     const std::string type =
         object.isUnit() ? mNames.unitTypeName(object.typeIndex) : mNames.structureTypeName(object.typeIndex);
-    return mNames.houseName(object.owner->index) + " " + type + " at cell " + std::to_string(object.position);
+    return mNames.houseName(object.owner->index) + " " + type + " at cell " + std::to_string(object.position) +
+           (object.key.empty() ? std::string() : " (" + object.key + ")");
 }
 
 // Every unit and every reinforcement (made when the scenario loads) takes a
@@ -165,7 +166,7 @@ void cScenarioChecker::checkLists(const cScenario& scenario, std::vector<cProble
         else if (!keys.insert(slot).second)
             problems.push_back(problem(Severity::Warning, "reinforcement-key",
                                        "reinforcement " + reinforcement.key + " takes slot " + std::to_string(slot) +
-                                           " of an earlier one; the game delivers only the last of them"));
+                                           " as an earlier one does; the game puts the later one in that slot in place of the earlier"));
     }
     if (scenario.reinforcements.size() > static_cast<size_t>(cReinforcement::slots))
         problems.push_back(problem(Severity::Error, "reinforcement-key",
