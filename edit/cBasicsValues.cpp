@@ -3,6 +3,13 @@
 #include "model/cScenario.h"
 #include "edit/cTextValue.h"
 
+namespace {
+
+// The flag bits the dialog has check boxes for.
+constexpr int kCheckedBits = 0xF;
+
+} // namespace
+
 std::array<bool, 4> cBasicsValues::flagChecks(int flags)
 {
     std::array<bool, 4> checks{};
@@ -24,7 +31,7 @@ cBasicsValues cBasicsValues::fromScenario(const cScenario& scenario)
 {
     cBasicsValues values;
     values.timeOut = std::to_string(scenario.timeOut);
-    values.scaleButton = scenario.mapScale == 0 || scenario.mapScale == 1 ? scenario.mapScale : -1;
+    values.scaleButton = scenario.mapScale >= 0 && scenario.mapScale < scaleCount ? scenario.mapScale : -1;
     values.lose = flagChecks(scenario.loseFlags);
     values.win = flagChecks(scenario.winFlags);
     values.losePicture = scenario.losePicture;
@@ -35,10 +42,11 @@ cBasicsValues cBasicsValues::fromScenario(const cScenario& scenario)
 
 void cBasicsValues::applyTo(cScenario& scenario) const
 {
-    scenario.mapScale = scaleButton == 1 ? 1 : 0;
+    if (scaleButton >= 0 && scaleButton < scaleCount)
+        scenario.mapScale = scaleButton;
     scenario.timeOut = cTextValue::toInt(timeOut);
-    scenario.loseFlags = flagsFromChecks(lose);
-    scenario.winFlags = flagsFromChecks(win);
+    scenario.loseFlags = (scenario.loseFlags & ~kCheckedBits) | flagsFromChecks(lose);
+    scenario.winFlags = (scenario.winFlags & ~kCheckedBits) | flagsFromChecks(win);
     scenario.losePicture = losePicture;
     scenario.winPicture = winPicture;
     scenario.briefPicture = briefPicture;

@@ -6,7 +6,7 @@
 class cScenario;
 
 // The mission settings as the Scenario Basics dialog shows them: the time-out
-// as text, the map scale as the selected button (0, 1, or -1 for neither),
+// as text, the map scale as the selected button (0, 1, 2, or -1 for none),
 // bits 0 to 3 of the lose and win flags as check marks, and the three
 // picture names.
 struct cBasicsValues {
@@ -19,11 +19,13 @@ struct cBasicsValues {
     std::string briefPicture;
 
     static cBasicsValues fromScenario(const cScenario& scenario);
-    // "Done": the time-out by the string-to-integer rule, map scale 1 only when
-    // its button is selected (else 0), the flags from the four checks alone
-    // (higher bits are cleared), the pictures as typed.
+    // "Done": the time-out by the string-to-integer rule, the map scale of the
+    // selected button (kept as it was when none is), the four low flag bits
+    // from the checks (the bits above them kept), the pictures as typed.
     void applyTo(cScenario& scenario) const;
 
     static std::array<bool, 4> flagChecks(int flags);
     static int flagsFromChecks(const std::array<bool, 4>& checks);
+    // The scales the game's table holds: 62x62, 32x32 and 21x21.
+    static constexpr int scaleCount = 3;
 };

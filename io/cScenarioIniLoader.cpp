@@ -7,6 +7,8 @@
 #include "model/cHouse.h"
 #include "model/cMapList.h"
 #include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
 #include "formats/splitCommas.h"
 
 #include <cstdlib>
@@ -25,13 +27,17 @@ class ListValue {
 public:
     using Lookup = std::optional<int> (cGameNames::*)(const std::string&) const;
 
-    ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section,
-              const cScenarioIniReader::WalkedKey& key)
-        : mIni(ini), mNames(names), mSection(section), mKey(key), mFields(splitCommas(key.value)) {}
+    // `warnLine` is the line the reader's warnings name; `line` IniText's number
+    // of the line the value was read from (0 when unknown).
+    ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section, std::string key,
+              const std::string& value, size_t warnLine, size_t line)
+        : mIni(ini), mNames(names), mSection(section), mKey(std::move(key)), mFields(splitCommas(value)),
+          mWarnLine(warnLine), mLine(line) {}
 
-    const std::string& key() const { return mKey.name; }
+    const std::string& key() const { return mKey; }
+    size_t line() const { return mLine; }
     const std::string& field(size_t i) const { return mFields[i]; }
-    void warn(const std::string& message) { mIni.warn(mSection, mKey.name, message, mKey.line); }
+    void warn(const std::string& message) { mIni.warn(mSection, mKey, message, mWarnLine); }
 
     // Too few fields leave the entry out; fields past those needed are ignored.
     bool hasFields(size_t needed, const std::string& what) {
@@ -78,18 +84,36 @@ private:
     cScenarioIniReader& mIni;
     const cGameNames& mNames;
     const std::string& mSection;
-    const cScenarioIniReader::WalkedKey& mKey;
+    std::string mKey;
     std::vector<std::string> mFields;
+    size_t mWarnLine;
+    size_t mLine;
 };
 
-// Runs `read` on every value of the section walk.
+// Runs `read` on every value of the section walk. With `commentedOut`, lines
+// like ";1=..." are values too, as the game's walk over the section takes them.
 template <typename Read>
-void forEachValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section, Read read) {
-    for (const cScenarioIniReader::WalkedKey& key : ini.walk(section)) {
-        ListValue entry(ini, names, section, key);
+void forEachValue(cScenarioIniReader& ini, const IniText& text, const cGameNames& names, const std::string& section,
+                  Read read, bool commentedOut = false) {
+    const std::vector<IniEntry> entries = text.entries(section);
+    const std::vector<cScenarioIniReader::WalkedKey> walked = ini.walk(section);
+    size_t index = 0;
+    for (const IniEntry& line : entries) {
+        if (line.commentedOut) {
+            if (commentedOut && !line.value.empty()) {
+                ListValue entry(ini, names, section, line.name, line.value, line.line, line.line);
+                read(entry);
+            }
+            continue;
+        }
+        if (index >= walked.size())
+            break;
+        const cScenarioIniReader::WalkedKey& key = walked[index++];
+        ListValue entry(ini, names, section, key.name, key.value, key.line, key.name == line.name ? line.line : 0);
         read(entry);
     }
 }
+
 } // namespace
 
 cScenarioIniLoader::cScenarioIniLoader(cScenario& scenario, const cGameNames& names,
@@ -97,6 +121,7 @@ cScenarioIniLoader::cScenarioIniLoader(cScenario& scenario, const cGameNames& na
     : mScenario(scenario), mNames(names), mWarnings(warnings) {}
 
 void cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
+    mScenario.sourceText.emplace(bytes);
     cScenarioIniReader ini(bytes, mWarnings);
     readBasics(ini);
     readHouses(ini);
@@ -168,7 +193,7 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
-    forEachValue(ini, mNames, "TEAMS", [&](ListValue& entry) {
+    forEachValue(ini, *mScenario.sourceText, mNames, "TEAMS", [&](ListValue& entry) {
         if (!entry.hasFields(5, "a team"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -183,6 +208,8 @@ void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
             entry.warn("movement \"" + entry.field(2) + "\" matches no movement type; read as \"" +
                        mNames.movementName(0) + "\"");
         cTeam team;
+        team.key = entry.key();
+        team.sourceLine = entry.line();
         team.house = *house;
         team.action = low16(action.value_or(0));
         team.movement = low16(movement.value_or(0));
@@ -193,7 +220,7 @@ void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
-    forEachValue(ini, mNames, "UNITS", [this](ListValue& entry) {
+    forEachValue(ini, *mScenario.sourceText, mNames, "UNITS", [this](ListValue& entry) {
         if (!entry.hasFields(6, "a unit"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -202,14 +229,19 @@ void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
         const std::optional<uint16_t> position = entry.onMap(entry.number(3, "position"));
         const int angle = entry.number(4, "angle");
         const std::optional<int> action = entry.named(5, "order", &cGameNames::action);
-        if (house && type && position && action)
-            mScenario.house(*house).addUnit(low16(*type), low16(health), *position, static_cast<uint8_t>(angle),
-                                                 static_cast<uint8_t>(*action));
+        if (!house || !type || !position || !action)
+            return;
+        cUnit* unit = mScenario.house(*house).addUnit(low16(*type), low16(health), *position,
+                                                      static_cast<uint8_t>(angle), static_cast<uint8_t>(*action));
+        if (unit) {
+            unit->key = entry.key();
+            unit->sourceLine = entry.line();
+        }
     });
 }
 
 void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
-    forEachValue(ini, mNames, "STRUCTURES", [this](ListValue& entry) {
+    forEachValue(ini, *mScenario.sourceText, mNames, "STRUCTURES", [this](ListValue& entry) {
         uint16_t position = 0;
         int health = 256;
         if (entry.key().compare(0, 3, "GEN") == 0)
@@ -228,7 +260,11 @@ void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
             return;
         if (structureReachesPastTheMap(mScenario.game(), low16(*type), *cell))
             entry.warn(kPastTheMap);
-        mScenario.house(*house).addStructure(low16(*type), low16(health), *cell);
+        cStructure* structure = mScenario.house(*house).addStructure(low16(*type), low16(health), *cell);
+        if (structure) {
+            structure->key = entry.key();
+            structure->sourceLine = entry.line();
+        }
     });
 }
 
@@ -251,7 +287,7 @@ void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
 
 void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
     mScenario.reinforcements.clear();
-    forEachValue(ini, mNames, "REINFORCEMENTS", [&](ListValue& entry) {
+    forEachValue(ini, *mScenario.sourceText, mNames, "REINFORCEMENTS", [&](ListValue& entry) {
         if (!entry.hasFields(4, "a reinforcement"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -261,9 +297,14 @@ void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
             entry.warn("location \"" + entry.field(2) + "\" matches no location; read as \"" + cGameNames::locationName(0) +
                        "\"");
         const int time = entry.number(3, "time");
-        if (house && type)
-            mScenario.reinforcements.push_back(
-                {*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos});
-    });
+        if (!house || !type)
+            return;
+        if (entry.key().front() == ';')
+            entry.warn("the game reads the key \"" + entry.key() + "\" as slot 0 and delivers the unit; kept as written");
+        cReinforcement reinforcement{*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos};
+        reinforcement.key = entry.key();
+        reinforcement.sourceLine = entry.line();
+        mScenario.reinforcements.push_back(reinforcement);
+    }, true);
 }
 

@@ -2,31 +2,22 @@
 
 #include "formats/IniFile.h"
 #include "game/cGameNames.h"
+#include "io/cScenarioIniPatch.h"
+#include "io/cScenarioIniValues.h"
 #include "io/writeFileAtomically.h"
 #include "model/cHouse.h"
 #include "model/cScenario.h"
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 
-#include <cstdio>
+#include <set>
 
 namespace {
 
-// "ID" + the counter with at least three digits.
-std::string idKey(int counter) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "ID%03d", counter);
-    return buffer;
-}
-
-std::string joinFields(std::initializer_list<std::string> fields) {
-    std::string text;
-    for (const std::string& field : fields) {
-        if (!text.empty() || &field != fields.begin())
-            text += ",";
-        text += field;
-    }
-    return text;
+// A house without settings and objects is left out, as the game's own files do.
+bool holdsAnything(const cHouse& house) {
+    return house.maxUnit != 0 || house.quota != 0 || house.credits != 0 || !house.brain.empty() ||
+           !house.units.empty() || !house.structures.empty();
 }
 
 } // namespace
@@ -36,6 +27,13 @@ void cScenarioIniWriter::save(const cScenario& scenario, const std::string& path
 }
 
 std::string cScenarioIniWriter::text(const cScenario& scenario) const {
+    if (scenario.sourceText)
+        return cScenarioIniPatch(scenario, mNames).text();
+    return freshText(scenario);
+}
+
+std::string cScenarioIniWriter::freshText(const cScenario& scenario) const {
+    const cScenarioIniValues values(mNames);
     IniFile ini;
     ini.writeString("BASIC", "LosePicture", scenario.losePicture);
     ini.writeString("BASIC", "WinPicture", scenario.winPicture);
@@ -53,7 +51,7 @@ std::string cScenarioIniWriter::text(const cScenario& scenario) const {
 
     for (int index = 0; index < cScenario::houseCount; ++index) {
         const cHouse* house = &scenario.house(index);
-        if (house->maxUnit == 0)
+        if (!holdsAnything(*house))
             continue;
         const std::string section = mNames.houseName(index);
         ini.writeInt(section, "Quota", house->quota);
@@ -67,39 +65,28 @@ std::string cScenarioIniWriter::text(const cScenario& scenario) const {
 
     int number = 0;
     for (const cTeam& team : scenario.teams)
-        ini.writeString("TEAMS", std::to_string(++number),
-                        joinFields({mNames.houseName(team.house), mNames.teamActionName(team.action),
-                                    mNames.movementName(team.movement), std::to_string(team.minUnits),
-                                    std::to_string(team.maxUnits)}));
+        ini.writeString("TEAMS", std::to_string(++number), values.team(team));
 
+    // Structures number their slots from 0, all houses' before any unit, so
+    // that they stay inside the game's structure table; walls and slabs take
+    // no slot unless two share a cell.
     int counter = 0;
-    for (int index = 0; index < cScenario::houseCount; ++index) {
-        const cHouse* house = &scenario.house(index);
-        const std::string houseName = mNames.houseName(index);
-        for (const auto& [type, structure] : house->structures) {
-            const std::string typeName = mNames.structureTypeName(type);
-            // "GEN0" would read back in the long form and lose the structure,
-            // so a GEN type on cell 0 is written in the long form itself.
-            if ((type == 0 || type == 1 || type == 14) && structure->position != 0)
-                ini.writeString("STRUCTURES", "GEN" + std::to_string(structure->position),
-                                joinFields({houseName, typeName}));
+    std::set<std::string> genKeys;
+    for (int index = 0; index < cScenario::houseCount; ++index)
+        for (const auto& entry : scenario.house(index).structures) {
+            const cStructure& structure = *entry.second;
+            const std::string genKey = cScenarioIniValues::genKey(structure);
+            if (cScenarioIniValues::fitsGenForm(structure) && genKeys.insert(genKey).second)
+                ini.writeString("STRUCTURES", genKey, values.genStructure(structure));
             else
-                ini.writeString("STRUCTURES", idKey(counter++),
-                                joinFields({houseName, typeName, std::to_string(structure->health),
-                                            std::to_string(structure->position)}));
+                ini.writeString("STRUCTURES", cScenarioIniValues::idKey(counter++), values.structure(structure));
         }
-        for (const auto& [type, unit] : house->units)
-            ini.writeString("UNITS", idKey(counter++),
-                            joinFields({houseName, mNames.unitTypeName(type), std::to_string(unit->health),
-                                        std::to_string(unit->position), std::to_string(unit->bodyOrientation[2]),
-                                        mNames.actionName(unit->action)}));
-    }
+    for (int index = 0; index < cScenario::houseCount; ++index)
+        for (const auto& entry : scenario.house(index).units)
+            ini.writeString("UNITS", cScenarioIniValues::idKey(counter++), values.unit(*entry.second));
 
     number = 0;
     for (const cReinforcement& entry : scenario.reinforcements)
-        ini.writeString("REINFORCEMENTS", std::to_string(++number),
-                        joinFields({mNames.houseName(entry.house), mNames.unitTypeName(entry.unitType),
-                                    cGameNames::locationName(entry.location),
-                                    std::to_string(entry.time) + (entry.repeat ? "+" : "")}));
+        ini.writeString("REINFORCEMENTS", std::to_string(number++), values.reinforcement(entry));
     return ini.text();
 }

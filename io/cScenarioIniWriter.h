@@ -5,7 +5,9 @@
 class cGameNames;
 class cScenario;
 
-// Writes a scenario as the INI text the game reads.
+// Writes a scenario as the INI text the game reads: one read from INI as its
+// source text with only the lines of its changes replaced, any other (new,
+// read in the Amiga form) as a fresh text.
 class cScenarioIniWriter {
 public:
     explicit cScenarioIniWriter(const cGameNames& names) : mNames(names) {}
@@ -17,5 +19,7 @@ public:
     void save(const cScenario& scenario, const std::string& path) const;
 
 private:
+    std::string freshText(const cScenario& scenario) const;
+
     const cGameNames& mNames;
 };

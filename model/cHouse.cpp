@@ -68,14 +68,19 @@ cUnit* cHouse::copyUnit(const cUnit& unit) {
     if (copy) {
         copy->bodyOrientation = unit.bodyOrientation;
         copy->turretOrientation = unit.turretOrientation;
+        copy->key = unit.key;
+        copy->sourceLine = unit.sourceLine;
     }
     return copy;
 }
 
 cStructure* cHouse::copyStructure(const cStructure& structure) {
     cStructure* copy = addStructure(structure.typeIndex, structure.health, structure.position);
-    if (copy)
+    if (copy) {
         copy->frame = structure.frame;
+        copy->key = structure.key;
+        copy->sourceLine = structure.sourceLine;
+    }
     return copy;
 }
 

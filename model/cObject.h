@@ -2,8 +2,10 @@
 
 #include "model/cObjectSprite.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class cHouse;
 
@@ -41,4 +43,10 @@ public:
     cHouse* owner = nullptr;
     std::unique_ptr<cObjectSprite> sprite;
     uint16_t health = 256;
+    // The scenario line the object was read from: its key as written ("ID011",
+    // "GEN1234") and IniText's line number; empty and 0 for an object made in
+    // the editor. Saving rewrites only that line, and only when the object
+    // differs from what the line says.
+    std::string key;
+    size_t sourceLine = 0;
 };

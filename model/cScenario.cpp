@@ -45,7 +45,7 @@ cScenario::cScenario(const cScenario& other)
       cursorPos(other.cursorPos), loseFlags(other.loseFlags), winFlags(other.winFlags), fieldList(other.fieldList),
       bloomList(other.bloomList), specialList(other.specialList), losePicture(other.losePicture),
       briefPicture(other.briefPicture), winPicture(other.winPicture), reinforcements(other.reinforcements),
-      teams(other.teams), choam(other.choam), mGame(other.mGame),
+      teams(other.teams), choam(other.choam), sourceText(other.sourceText), mGame(other.mGame),
       mHouseContext(std::make_unique<HouseContext>(other.mGame, *this)),
       mGrid(std::make_unique<cMapGrid>(other.mGame.landscapeTables())),
       mGenerator(other.mGenerator ? std::make_unique<cMapGenerator>(*other.mGenerator) : nullptr),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/IniText.h"
 #include "model/cChoamEntry.h"
 #include "model/cReinforcement.h"
 #include "model/cTeam.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,10 @@ public:
     std::vector<cReinforcement> reinforcements;
     std::vector<cTeam> teams;
     std::vector<cChoamEntry> choam;
+    // The INI text the scenario was read from, kept so that saving changes
+    // only the lines of what was edited; none for a new scenario or one read
+    // in the Amiga form.
+    std::optional<IniText> sourceText;
 
 private:
     class HouseContext;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 // One AI attack team of the TEAMS section.
 struct cTeam {
@@ -9,6 +11,10 @@ struct cTeam {
     uint16_t action = 0;     // team action index 0-4
     uint16_t minUnits = 0;
     uint16_t maxUnits = 0;
+    // The key as written and IniText's line number it was read from; empty and
+    // 0 when made in the editor. Not part of the value.
+    std::string key;
+    size_t sourceLine = 0;
 
     bool operator==(const cTeam& o) const {
         return house == o.house && movement == o.movement && action == o.action && minUnits == o.minUnits &&

@@ -23,6 +23,8 @@ public:
 
     // Filled in by the argument parser before any command runs.
     std::string dataDir = "data";
+    // Set by a command whose answer is "no" without a failure (check found an error).
+    int exitStatus = 0;
 
     // The game data of the --data folder, loaded on first use; throws
     // CliError with the start-up failure.

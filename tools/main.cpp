@@ -24,6 +24,7 @@ int run(int argc, char** argv) {
     addMapCommand(app, cli);
     addConvertCommand(app, cli);
     addRenderCommand(app, cli);
+    addCheckCommand(app, cli);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -37,7 +38,7 @@ int run(int argc, char** argv) {
         std::cerr << "halvex-cli: cannot write to the standard output\n";
         return 1;
     }
-    return 0;
+    return cli.exitStatus;
 }
 
 } // namespace

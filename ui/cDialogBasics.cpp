@@ -43,10 +43,12 @@ void cDialogBasics::createControls() {
     new wxStaticText(mission, 1010, "Timeout", wxPoint(18, 30), wxDefaultSize, 0, "Timeout");
     WxEdit1 = new wxTextCtrl(mission, 1011, "0", wxPoint(80, 26), wxSize(100, 24), 0, wxDefaultValidator, "WxEdit1");
     new wxStaticBox(mission, 1017, "Map Scale", wxPoint(206, 4), wxSize(190, 60), 0, "groupBox");
-    WxRadioButton1 = new wxRadioButton(mission, 1019, "Scale 0", wxPoint(216, 30), wxDefaultSize, wxRB_GROUP,
+    WxRadioButton1 = new wxRadioButton(mission, 1019, "Scale 0", wxPoint(214, 30), wxDefaultSize, wxRB_GROUP,
                                        wxDefaultValidator, "WxRadioButton1");
-    WxRadioButton2 = new wxRadioButton(mission, 1020, "Scale 1", wxPoint(306, 30), wxDefaultSize, 0, wxDefaultValidator,
+    WxRadioButton2 = new wxRadioButton(mission, 1020, "Scale 1", wxPoint(274, 30), wxDefaultSize, 0, wxDefaultValidator,
                                        "WxRadioButton2");
+    mScale2 = new wxRadioButton(mission, wxID_ANY, "Scale 2", wxPoint(334, 30), wxDefaultSize, 0, wxDefaultValidator,
+                                "mScale2");
     mScaleNeither = new wxRadioButton(mission, wxID_ANY, "", wxPoint(0, 0), wxSize(1, 1));
     mScaleNeither->Hide();
     new wxStaticBox(mission, 1005, "Lose Flags", wxPoint(8, 70), wxSize(190, 150), 0, "groupBox");
@@ -82,6 +84,7 @@ void cDialogBasics::fill() {
     WxEdit1->ChangeValue(shownText(values.timeOut));
     WxRadioButton1->SetValue(values.scaleButton == 0);
     WxRadioButton2->SetValue(values.scaleButton == 1);
+    mScale2->SetValue(values.scaleButton == 2);
     mScaleNeither->SetValue(values.scaleButton == -1);
     for (unsigned bit = 0; bit < 4; ++bit) {
         WxCheckListBox1->Check(bit, values.lose[bit]);
@@ -95,7 +98,7 @@ void cDialogBasics::fill() {
 void cDialogBasics::onDone(wxCommandEvent&) {
     cBasicsValues values;
     values.timeOut = narrowText(WxEdit1->GetValue());
-    values.scaleButton = WxRadioButton2->GetValue() ? 1 : WxRadioButton1->GetValue() ? 0 : -1;
+    values.scaleButton = mScale2->GetValue() ? 2 : WxRadioButton2->GetValue() ? 1 : WxRadioButton1->GetValue() ? 0 : -1;
     for (unsigned bit = 0; bit < 4; ++bit) {
         values.lose[bit] = WxCheckListBox1->IsChecked(bit);
         values.win[bit] = WxCheckListBox2->IsChecked(bit);

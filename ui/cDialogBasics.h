@@ -20,6 +20,7 @@ public:
     wxTextCtrl* WxEdit1 = nullptr;
     wxRadioButton* WxRadioButton1 = nullptr;
     wxRadioButton* WxRadioButton2 = nullptr;
+    wxRadioButton* mScale2 = nullptr;
     wxCheckListBox* WxCheckListBox1 = nullptr;
     wxCheckListBox* WxCheckListBox2 = nullptr;
     wxTextCtrl* mPictureLose = nullptr;
@@ -34,7 +35,7 @@ private:
     void onDone(wxCommandEvent& event);
 
     // GTK keeps one button of a group selected; this hidden third one stands
-    // for a map scale that neither "Scale 0" nor "Scale 1" shows.
+    // for a map scale that no button shows.
     wxRadioButton* mScaleNeither = nullptr;
     cSession& mSession;
 };

@@ -61,6 +61,11 @@ void cDialogReinforcements::setRow(long index, const cReinforcementText& text) {
 }
 
 void cDialogReinforcements::onNew(wxCommandEvent&) {
+    if (WxListCtrl1->GetItemCount() >= cReinforcement::slots) {
+        cUserPrompts::messageBox("The game keeps 16 reinforcements, in slots 0 to 15; a 17th cannot be added.",
+                                 "Halvex - Reinforcements", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
     cDialogReinforcement editor(this, "Halvex - Reinforcement", mSession.game().names());
     cUserPrompts::showModal(editor);
     if (!editor.cancelled)

@@ -38,11 +38,11 @@ TEST(TextValue, FindsChoiceItemsIgnoringCase)
     EXPECT_FALSE(cTextValue::isOneOf(items, "north"));
 }
 
-TEST(BasicsValues, ShowsLowFlagBitsAndKnownScalesOnly)
+TEST(BasicsValues, KeepsWhatTheDialogDoesNotShow)
 {
     fixtures::RenderWorld world;
     cScenario scenario(world);
-    scenario.mapScale = 2;
+    scenario.mapScale = 3;
     scenario.loseFlags = 0x15; // bits 0, 2 and 4
     scenario.winFlags = 8;
     scenario.timeOut = 300;
@@ -56,8 +56,8 @@ TEST(BasicsValues, ShowsLowFlagBitsAndKnownScalesOnly)
     EXPECT_EQ(values.winPicture, "WIN1.WSA");
 
     values.applyTo(scenario);
-    EXPECT_EQ(scenario.mapScale, 0); // neither button selected
-    EXPECT_EQ(scenario.loseFlags, 5); // bit 4 cleared
+    EXPECT_EQ(scenario.mapScale, 3); // no button selected
+    EXPECT_EQ(scenario.loseFlags, 0x15); // bit 4 kept
     EXPECT_EQ(scenario.winFlags, 8);
     EXPECT_EQ(scenario.timeOut, 300);
 }

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 namespace {
 
 std::vector<int> shownTiles(const cMapGrid& grid) {
@@ -19,6 +22,23 @@ std::vector<int> shownTiles(const cMapGrid& grid) {
     for (int p = 0; p < cMapGrid::cells; ++p)
         tiles.push_back(grid[static_cast<uint16_t>(p)].shownTile());
     return tiles;
+}
+
+// The lines only in `a`, line ends left out, sorted.
+std::vector<std::string> linesOnlyIn(const std::string& a, const std::string& b) {
+    auto linesOf = [](const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line.empty() || line.back() != '\r' ? line : line.substr(0, line.size() - 1));
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    const std::vector<std::string> left = linesOf(a), right = linesOf(b);
+    std::vector<std::string> only;
+    std::set_difference(left.begin(), left.end(), right.begin(), right.end(), std::back_inserter(only));
+    return only;
 }
 
 size_t objectCount(const cScenario& scenario) {
@@ -44,9 +64,9 @@ protected:
     std::optional<fixtures::GameState> game;
 };
 
-// Every scenario of the game's own archive loads, saves, and loads again from
-// the saved text to the same scenario and the same map; what the loads had to
-// bend is only what the game's files really get wrong.
+// Every scenario of the game's own archive saves unchanged byte for byte; in
+// the fresh form it loads again to the same scenario and the same map; what
+// the loads had to bend is only what the game's files really get wrong.
 TEST_F(cScenarioGameData, EveryScenarioOfTheArchiveSurvivesSavingAndReloading) {
     const PakFile* archive = game->game().resources().getPak("scenario.pak");
     ASSERT_NE(archive, nullptr);
@@ -58,19 +78,58 @@ TEST_F(cScenarioGameData, EveryScenarioOfTheArchiveSurvivesSavingAndReloading) {
         ++scenarios;
         const cLoadedScenario first = load(entry.name);
         warnings += first.warnings.size();
-        const std::string saved = text(*first.scenario);
+        const std::vector<uint8_t> bytes =
+            game->game().loader().readSource({cScenarioSource::Kind::GameArchive, entry.name});
+        EXPECT_EQ(text(*first.scenario), std::string(bytes.begin(), bytes.end()));
 
+        cScenario fresh(*first.scenario);
+        fresh.sourceText.reset();
+        const std::string saved = text(fresh);
         const cLoadedScenario again = game->game().loader().fromBytes(std::vector<uint8_t>(saved.begin(), saved.end()),
                                                                      cScenarioSource::Kind::IniFile);
         EXPECT_TRUE(again.warnings.empty()) << again.warnings.front().text();
+        again.scenario->sourceText.reset();
         EXPECT_EQ(text(*again.scenario), saved);
         EXPECT_EQ(shownTiles(again.scenario->grid()), shownTiles(first.scenario->grid()));
     }
     EXPECT_EQ(scenarios, 66u);
     // 10 missing MaxUnit keys, 9 "Thopter" stock keys, 3 "Devistator"
-    // reinforcements, one "MAxUnit", one structure line "ll4=Ordos" and the
-    // lines of stray bytes that end SCENH002 and SCENH007.
-    EXPECT_EQ(warnings, 26u);
+    // reinforcements, one "MAxUnit", one structure line "ll4=Ordos", the
+    // lines of stray bytes that end SCENH002 and SCENH007, and the 40
+    // reinforcements keyed ";1" to ";10" in SCENA002-004 and SCENH004.
+    EXPECT_EQ(warnings, 66u);
+}
+
+// One edit in each dialog and one placement change only their own lines of
+// the game's file; the dialogs rebuild their lists.
+TEST_F(cScenarioGameData, EditsOfAGameScenarioChangeOnlyTheirLines) {
+    cLoadedScenario loaded = load("SCENH022.INI");
+    cScenario& s = *loaded.scenario;
+    const std::string before = text(s);
+    s.edit([](cScenario& d) {
+        d.winFlags = 7;
+        d.seed = 393;
+        d.house(0).credits = 1200;
+        d.choam[2].count = 7;
+        std::vector<cTeam> teams = d.teams;
+        teams[2].maxUnits = 7;
+        teams[2].sourceLine = 0;
+        d.teams = teams;
+        std::vector<cReinforcement> reinforcements = d.reinforcements;
+        reinforcements[14].time = 31;
+        d.reinforcements = reinforcements;
+        d.house(0).addUnit(d.house(0).units.begin()->first, 256, 2000, 0, 0);
+    });
+    const std::string after = text(s);
+    EXPECT_EQ(linesOnlyIn(before, after),
+              (std::vector<std::string>{"15=Sardaukar,Troopers,Enemybase,30+", "3=Ordos,Normal,Track,4,6", "Credits=1000",
+                                        "Seed=392", "Tank=6", "WinFlags=3"}));
+    const std::vector<std::string> added = linesOnlyIn(after, before);
+    ASSERT_EQ(added.size(), 7u);
+    EXPECT_EQ(added[0], "15=Sardaukar,Troopers,Enemybase,31+");
+    EXPECT_EQ(added[1], "3=Ordos,Normal,Tracked,4,7") << "a rewritten line takes the game's own names";
+    EXPECT_EQ(added[2], "Credits=1200");
+    EXPECT_NE(after.find("ID000=Harkonnen,"), std::string::npos);
 }
 
 // Scenarios are documents of their own: a copy, an edit of one, and the end of

@@ -28,7 +28,12 @@ protected:
         scenario = loaded.scenario.get();
         return *scenario;
     }
-    std::string iniText() { return cScenarioIniWriter(game.game().names()).text(*scenario); }
+    // The fresh form, which a scenario without a source text saves as.
+    std::string iniText() {
+        cScenario fresh(*scenario);
+        fresh.sourceText.reset();
+        return cScenarioIniWriter(game.game().names()).text(fresh);
+    }
     std::vector<std::string> warnings() const {
         std::vector<std::string> lines;
         for (const cLoadWarning& w : loaded.warnings)
@@ -135,12 +140,13 @@ TEST_F(cScenarioTest, SavesTheGamesFileForm) {
               "[MAP]\r\nField=900,1300\r\nBloom=88,527\r\nSpecial=600\r\nSeed=-25536\r\n"
               "[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnit=20\r\n"
               "[Atreides]\r\nQuota=4464\r\nCredits=65535\r\nBrain=Human\r\nMaxUnit=25\r\n"
+              "[Ordos]\r\nQuota=1\r\nCredits=2\r\nBrain=CPU\r\nMaxUnit=0\r\n"
               "[CHOAM]\r\nBuggy=5\r\nTank=-3\r\n"
               "[TEAMS]\r\n1=Harkonnen,Staging,Tracked,2,4\r\n2=Atreides,Flee,Foot,1,3\r\n"
               "[STRUCTURES]\r\nGEN3309=Harkonnen,Slab\r\nID000=Harkonnen,Keep,200,2000\r\nGEN1234=Atreides,Wall\r\n"
               "[UNITS]\r\nID001=Harkonnen,Tank,256,3378,44,Area Guard\r\nID002=Atreides,Buggy,128,3374,64,Guard\r\n"
               "ID003=Ordos,Quad,256,100,0,Move\r\n"
-              "[REINFORCEMENTS]\r\n1=Harkonnen,Buggy,Homebase,12+\r\n2=Atreides,Tank,North,5\r\n");
+              "[REINFORCEMENTS]\r\n0=Harkonnen,Buggy,Homebase,12+\r\n1=Atreides,Tank,North,5\r\n");
 }
 
 TEST_F(cScenarioTest, SavedFileReloadsToTheSameModel) {
@@ -148,8 +154,8 @@ TEST_F(cScenarioTest, SavedFileReloadsToTheSameModel) {
     const std::string first = iniText();
     load(first);
     EXPECT_EQ(iniText(), first);
-    EXPECT_EQ(house(2).quota, 0) << "a house with MaxUnit 0 is not written";
-    EXPECT_EQ(house(2).units.size(), 1u) << "its units are written all the same";
+    EXPECT_EQ(house(2).quota, 1) << "a house with settings is written even with MaxUnit 0";
+    EXPECT_EQ(house(2).units.size(), 1u);
 }
 
 TEST_F(cScenarioTest, EmptyFileGivesEmptyHousesAndBuildsTheMap) {
@@ -233,10 +239,13 @@ TEST_F(cScenarioTest, GenTypeOnCellZeroSurvivesSaving) {
     EXPECT_EQ(house(0).structures.begin()->second->position, 0);
 }
 
-TEST_F(cScenarioTest, GenFormDropsHealthOnSaving) {
-    load("[STRUCTURES]\r\nID000=Harkonnen,Wall,100,1234\r\n");
+// The short form holds no health, so a damaged wall keeps the long one; two
+// walls on one cell cannot share a short key.
+TEST_F(cScenarioTest, GenFormOnlyWhereItHoldsTheWall) {
+    load("[STRUCTURES]\r\nID000=Harkonnen,Wall,100,1234\r\nGEN1300=Harkonnen,Wall\r\nID001=Harkonnen,Wall,256,1300\r\n");
     load(iniText());
-    EXPECT_EQ(house(0).structures.begin()->second->health, 256);
+    ASSERT_EQ(house(0).structures.size(), 3u);
+    EXPECT_EQ(house(0).structures.begin()->second->health, 100);
 }
 
 TEST_F(cScenarioTest, NamesThatMatchNothingAreNotLoaded) {
@@ -337,7 +346,7 @@ TEST_F(cScenarioTest, SaveFailureSaysWhyAndKeepsTheFile) {
     session.save(path);
     EXPECT_FALSE(scenario->modified());
     const std::vector<uint8_t> saved = readWholeFile(path);
-    EXPECT_EQ(std::string(saved.begin(), saved.end()), iniText());
+    EXPECT_EQ(std::string(saved.begin(), saved.end()), cScenarioIniWriter(game.game().names()).text(*scenario));
 }
 
 } // namespace

@@ -103,6 +103,7 @@ TEST_F(DialogsTest, BasicsShowsAndStoresTheMissionSettings)
         EXPECT_EQ(dialog.GetName(), "dialog");
         EXPECT_FALSE(dialog.WxRadioButton1->GetValue());
         EXPECT_FALSE(dialog.WxRadioButton2->GetValue());
+        EXPECT_TRUE(dialog.mScale2->GetValue());
         EXPECT_TRUE(dialog.WxCheckListBox1->IsChecked(0));
         EXPECT_FALSE(dialog.WxCheckListBox1->IsChecked(1));
         EXPECT_EQ(dialog.mPictureWin->GetValue(), "WIN.WSA");
@@ -113,12 +114,12 @@ TEST_F(DialogsTest, BasicsShowsAndStoresTheMissionSettings)
     });
     command(cFrameHalvex::ID_BASICS);
     EXPECT_EQ(scenario().timeOut, 12);
-    EXPECT_EQ(scenario().mapScale, 0);
-    EXPECT_EQ(scenario().loseFlags, 1);
+    EXPECT_EQ(scenario().mapScale, 2);
+    EXPECT_EQ(scenario().loseFlags, 0x31) << "bits without a check box are kept";
     EXPECT_EQ(scenario().winFlags, 3 | 8);
     EXPECT_EQ(scenario().briefPicture, "NEW.WSA");
     EXPECT_TRUE(scenario().modified());
-    EXPECT_EQ(playfield().playArea().width, 62);
+    EXPECT_EQ(playfield().playArea().width, 21);
 }
 
 TEST_F(DialogsTest, BasicsCancelAndCloseBoxChangeNothing)

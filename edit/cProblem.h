@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class cObject;
+
+// One way a scenario breaks the game's limits, as the checker reports it.
+struct cProblem {
+    enum class Severity {
+        Error,   // the game drops, corrupts or crashes
+        Warning, // the game does something the author probably did not mean
+    };
+
+    Severity severity = Severity::Error;
+    std::string rule; // "team-count", "overlap", ...
+    std::optional<int> cell;
+    const cObject* object = nullptr; // the object the problem is about, if any
+    std::string message;
+
+    std::string severityName() const { return severity == Severity::Error ? "error" : "warning"; }
+};

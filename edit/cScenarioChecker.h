@@ -1,0 +1,37 @@
+#pragma once
+
+#include "edit/cProblem.h"
+#include "io/cLoadWarning.h"
+
+#include <string>
+#include <vector>
+
+class cGameNames;
+class cObject;
+class cScenario;
+
+// Checks a scenario against the limits of the game's engine: its unit and
+// structure tables, the 16 teams and reinforcements, the play area of the
+// map scale, the buffers of the map lists, 16-bit values, one human house,
+// and names the game does not know (the load's warnings about them).
+class cScenarioChecker {
+public:
+    explicit cScenarioChecker(const cGameNames& names) : mNames(names) {}
+
+    std::vector<cProblem> check(const cScenario& scenario, const std::vector<cLoadWarning>& loadWarnings = {}) const;
+
+private:
+    void checkUnitSlots(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkStructureSlots(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkLists(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkPlayArea(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkOverlap(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkMapLists(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkValues(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkHumanHouse(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkNames(const std::vector<cLoadWarning>& loadWarnings, std::vector<cProblem>& problems) const;
+
+    std::string objectName(const cObject& object) const;
+
+    const cGameNames& mNames;
+};

@@ -1,0 +1,259 @@
+#include "io/cScenarioIniPatch.h"
+
+#include "game/cGameNames.h"
+#include "io/cLoadWarning.h"
+#include "io/cScenarioIniLoader.h"
+#include "model/cHouse.h"
+#include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "model/cUnit.h"
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+const char* const kUnits = "UNITS";
+const char* const kStructures = "STRUCTURES";
+const char* const kTeams = "TEAMS";
+const char* const kReinforcements = "REINFORCEMENTS";
+const char* const kChoam = "CHOAM";
+
+// The loader's rule: "GEN" and a cell other than 0 is the short form.
+bool isGenKey(const std::string& key) { return key.compare(0, 3, "GEN") == 0 && std::atoi(key.c_str() + 3) != 0; }
+
+bool sameUnit(const cUnit& a, const cUnit& b) {
+    return a.owner->index == b.owner->index && a.typeIndex == b.typeIndex && a.health == b.health &&
+           a.position == b.position && a.bodyOrientation[2] == b.bodyOrientation[2] && a.action == b.action;
+}
+
+bool sameStructure(const cStructure& a, const cStructure& b) {
+    return a.owner->index == b.owner->index && a.typeIndex == b.typeIndex && a.health == b.health &&
+           a.position == b.position;
+}
+
+// The objects of a scenario by the line they were read from.
+std::map<size_t, const cObject*> objectsByLine(const cScenario& scenario) {
+    std::map<size_t, const cObject*> byLine;
+    for (int index = 0; index < cScenario::houseCount; ++index) {
+        const cHouse& house = scenario.house(index);
+        for (const auto& entry : house.units)
+            if (entry.second->sourceLine)
+                byLine.emplace(entry.second->sourceLine, entry.second.get());
+        for (const auto& entry : house.structures)
+            if (entry.second->sourceLine)
+                byLine.emplace(entry.second->sourceLine, entry.second.get());
+    }
+    return byLine;
+}
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+} // namespace
+
+cScenarioIniPatch::cScenarioIniPatch(const cScenario& scenario, const cGameNames& names)
+    : mScenario(scenario), mNames(names), mValues(names), mText(*scenario.sourceText) {}
+
+std::string cScenarioIniPatch::text() {
+    cScenario source(mScenario.game());
+    std::vector<cLoadWarning> warnings;
+    cScenarioIniLoader(source, mNames, warnings).read(bytesOf(mText.text()));
+    patchSettings(source);
+    for (int index = 0; index < cScenario::houseCount; ++index)
+        patchHouse(source.house(index), mScenario.house(index));
+    patchChoam(source);
+    patchTeams(source);
+    patchObjects(source);
+    patchReinforcements(source);
+    return mText.text();
+}
+
+void cScenarioIniPatch::setIfChanged(const std::string& section, const std::string& key, const std::string& was,
+                                     const std::string& now) {
+    if (was != now)
+        mText.setValue(section, key, now);
+}
+
+void cScenarioIniPatch::setIfChanged(const std::string& section, const std::string& key, int was, int now) {
+    if (was != now)
+        mText.setValue(section, key, std::to_string(now));
+}
+
+void cScenarioIniPatch::patchSettings(const cScenario& source) {
+    const cScenario& now = mScenario;
+    setIfChanged("BASIC", "LosePicture", source.losePicture, now.losePicture);
+    setIfChanged("BASIC", "WinPicture", source.winPicture, now.winPicture);
+    setIfChanged("BASIC", "BriefPicture", source.briefPicture, now.briefPicture);
+    setIfChanged("BASIC", "TimeOut", source.timeOut, now.timeOut);
+    setIfChanged("BASIC", "MapScale", source.mapScale, now.mapScale);
+    setIfChanged("BASIC", "CursorPos", source.cursorPos, now.cursorPos);
+    setIfChanged("BASIC", "TacticalPos", source.tacticalPos, now.tacticalPos);
+    setIfChanged("BASIC", "LoseFlags", source.loseFlags, now.loseFlags);
+    setIfChanged("BASIC", "WinFlags", source.winFlags, now.winFlags);
+    setIfChanged("MAP", "Field", source.fieldList, now.fieldList);
+    setIfChanged("MAP", "Bloom", source.bloomList, now.bloomList);
+    setIfChanged("MAP", "Special", source.specialList, now.specialList);
+    setIfChanged("MAP", "Seed", source.seed, now.seed);
+}
+
+void cScenarioIniPatch::patchHouse(const cHouse& source, const cHouse& house) {
+    const std::string section = mNames.houseName(house.index);
+    setIfChanged(section, "Quota", source.quota, house.quota);
+    setIfChanged(section, "Credits", source.credits, house.credits);
+    setIfChanged(section, "Brain", source.brain, house.brain);
+    setIfChanged(section, "MaxUnit", source.maxUnit, house.maxUnit);
+}
+
+void cScenarioIniPatch::patchChoam(const cScenario& source) {
+    std::map<std::string, int> was;
+    for (const cChoamEntry& entry : source.choam)
+        was[entry.unitName] = entry.count;
+    std::map<std::string, int> now;
+    for (const cChoamEntry& entry : mScenario.choam)
+        now[entry.unitName] = entry.count;
+    for (const auto& [name, count] : was)
+        if (!now.count(name))
+            mText.remove(kChoam, name);
+    for (const cChoamEntry& entry : mScenario.choam) {
+        const auto found = was.find(entry.unitName);
+        if (found == was.end() || found->second != entry.count)
+            mText.setValue(kChoam, entry.unitName, std::to_string(entry.count));
+    }
+}
+
+int cScenarioIniPatch::lowestFree(const std::set<int>& used, int from) const {
+    int number = from;
+    while (used.count(number))
+        ++number;
+    return number;
+}
+
+// The dialogs rebuild the list, so entries are matched by their place in it:
+// the n-th entry takes the n-th line, extra lines go, extra entries are added.
+void cScenarioIniPatch::patchTeams(const cScenario& source) {
+    std::set<int> usedKeys;
+    for (const IniEntry& entry : mText.entries(kTeams))
+        usedKeys.insert(std::atoi(entry.name.c_str()));
+    const std::vector<cTeam>& was = source.teams;
+    const std::vector<cTeam>& now = mScenario.teams;
+    for (size_t i = 0; i < was.size() || i < now.size(); ++i) {
+        const bool hasLine = i < was.size() && was[i].sourceLine;
+        if (i >= now.size()) {
+            if (hasLine)
+                mText.removeAt(was[i].sourceLine);
+        } else if (hasLine) {
+            if (!(was[i] == now[i]))
+                mText.setValueAt(was[i].sourceLine, mValues.team(now[i]));
+        } else {
+            const int key = lowestFree(usedKeys, 1);
+            usedKeys.insert(key);
+            mText.addKey(kTeams, std::to_string(key), mValues.team(now[i]));
+        }
+    }
+}
+
+// The game stores a reinforcement at the slot its key names, so new ones take
+// the lowest free slot of the sixteen (cReinforcement::slots).
+void cScenarioIniPatch::patchReinforcements(const cScenario& source) {
+    std::set<int> usedKeys;
+    for (const IniEntry& entry : mText.entries(kReinforcements))
+        usedKeys.insert(std::atoi(entry.name.c_str()));
+    const std::vector<cReinforcement>& was = source.reinforcements;
+    const std::vector<cReinforcement>& now = mScenario.reinforcements;
+    for (size_t i = 0; i < was.size() || i < now.size(); ++i) {
+        const bool hasLine = i < was.size() && was[i].sourceLine;
+        if (i >= now.size()) {
+            if (hasLine) {
+                mText.removeAt(was[i].sourceLine);
+                usedKeys.erase(std::atoi(was[i].key.c_str()));
+            }
+        } else if (hasLine) {
+            if (!(was[i] == now[i]))
+                mText.setValueAt(was[i].sourceLine, mValues.reinforcement(now[i]));
+        } else {
+            const int key = lowestFree(usedKeys, 0);
+            usedKeys.insert(key);
+            mText.addKey(kReinforcements, std::to_string(key), mValues.reinforcement(now[i]));
+        }
+    }
+}
+
+void cScenarioIniPatch::patchObjects(const cScenario& source) {
+    const std::map<size_t, const cObject*> was = objectsByLine(source);
+    std::map<size_t, const cObject*> claimed;
+    std::vector<const cObject*> added;
+    for (int index = 0; index < cScenario::houseCount; ++index) {
+        const cHouse& house = mScenario.house(index);
+        auto claim = [&](const cObject* object) {
+            const auto found = was.find(object->sourceLine);
+            if (found != was.end() && found->second->kind == object->kind && !claimed.count(object->sourceLine))
+                claimed.emplace(object->sourceLine, object);
+            else
+                added.push_back(object);
+        };
+        for (const auto& entry : house.structures)
+            claim(entry.second.get());
+        for (const auto& entry : house.units)
+            claim(entry.second.get());
+    }
+    for (const auto& [line, object] : was)
+        if (!claimed.count(line))
+            mText.removeAt(line);
+    for (const IniEntry& entry : mText.entries(kUnits))
+        if (!entry.commentedOut && cScenarioIniValues::idNumber(entry.name) >= 0)
+            mUnitIds.insert(cScenarioIniValues::idNumber(entry.name));
+    for (const IniEntry& entry : mText.entries(kStructures))
+        if (!entry.commentedOut && cScenarioIniValues::idNumber(entry.name) >= 0)
+            mStructureIds.insert(cScenarioIniValues::idNumber(entry.name));
+    for (const auto& [line, object] : claimed) {
+        const cObject* before = was.at(line);
+        if (object->isUnit())
+            patchUnit(static_cast<const cUnit*>(before), *static_cast<const cUnit*>(object));
+        else
+            patchStructure(static_cast<const cStructure*>(before), *static_cast<const cStructure*>(object));
+    }
+    for (const cObject* object : added) {
+        if (object->isUnit())
+            addUnit(*static_cast<const cUnit*>(object));
+        else
+            addStructure(*static_cast<const cStructure*>(object));
+    }
+}
+
+void cScenarioIniPatch::patchUnit(const cUnit* source, const cUnit& unit) {
+    if (!sameUnit(*source, unit))
+        mText.setValueAt(unit.sourceLine, mValues.unit(unit));
+}
+
+// A structure of the short form keeps it while its key still names its cell
+// and it has full health; otherwise its line is replaced by a new one.
+void cScenarioIniPatch::patchStructure(const cStructure* source, const cStructure& structure) {
+    if (sameStructure(*source, structure))
+        return;
+    if (!isGenKey(structure.key)) {
+        mText.setValueAt(structure.sourceLine, mValues.structure(structure));
+    } else if (structure.position == source->position && cScenarioIniValues::fitsGenForm(structure)) {
+        mText.setValueAt(structure.sourceLine, mValues.genStructure(structure));
+    } else {
+        mText.removeAt(structure.sourceLine);
+        addStructure(structure);
+    }
+}
+
+void cScenarioIniPatch::addUnit(const cUnit& unit) {
+    const int id = lowestFree(mUnitIds, 0);
+    mUnitIds.insert(id);
+    mText.addKey(kUnits, cScenarioIniValues::idKey(id), mValues.unit(unit));
+}
+
+void cScenarioIniPatch::addStructure(const cStructure& structure) {
+    const std::string genKey = cScenarioIniValues::genKey(structure);
+    if (cScenarioIniValues::fitsGenForm(structure) && !mText.find(kStructures, genKey)) {
+        mText.addKey(kStructures, genKey, mValues.genStructure(structure));
+        return;
+    }
+    const int id = lowestFree(mStructureIds, 0);
+    mStructureIds.insert(id);
+    mText.addKey(kStructures, cScenarioIniValues::idKey(id), mValues.structure(structure));
+}
