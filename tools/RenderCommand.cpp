@@ -3,6 +3,7 @@
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSurface.h"
+#include "render/wholeMapPicture.h"
 #include "render/writePng.h"
 #include "session/cSession.h"
 #include "model/cScenario.h"
@@ -21,31 +22,8 @@ struct RenderArguments {
     bool minimap = false;
 };
 
-// The editor's view widened to the whole play area, with nothing selected
-// and nothing waiting to be placed: what a picture of the map should show.
-class cWholeMapContext : public cSessionRenderContext {
-public:
-    using cSessionRenderContext::cSessionRenderContext;
-
-    uint16_t tacticalPos() override {
-        const cGameExe::MapScale area = exe().mapScale(cScreenPlayfield::validMapScale(mapScale()));
-        return uint16_t(area.y * 64 + area.x);
-    }
-    void setTacticalPos(uint16_t) override {}
-    uint16_t cursorPos() override { return 0xFFFF; }
-    int viewColumns() override { return 64; }
-    int viewRows() override { return 64; }
-    cObject* placeObject() override { return nullptr; }
-};
-
 void renderMap(cSession& session, const RenderArguments& args) {
-    cWholeMapContext context(session);
-    cScreenPlayfield playfield(context);
-    playfield.width = playfield.playArea().width * cScreenPlayfield::cellSize;
-    playfield.height = playfield.playArea().height * cScreenPlayfield::cellSize;
-    cSurface picture(playfield.width, playfield.height);
-    playfield.draw(picture);
-    writeCommandOutput(args.output, encodePng(picture.getScaled(args.zoom)));
+    writeCommandOutput(args.output, wholeMapPicture(session, args.zoom));
 }
 
 // The minimap as the editor shows it after loading: the scenario's view in
