@@ -12,6 +12,8 @@
 #include "render/cScreenPlayfield.h"
 #include "render/cSessionRenderers.h"
 #include "render/cSurface.h"
+#include "render/wholeMapPicture.h"
+#include "io/writeFileAtomically.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
 #include "ui/cDialogBasics.h"
@@ -36,7 +38,12 @@
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/toolbar.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/tglbtn.h>
+#include <wx/wrapsizer.h>
 
 #include <cctype>
 #include <filesystem>
@@ -74,6 +81,11 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "F1\tThis list";
 
 std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+// The palette's width in tools: with the minimap above it, every tool shows
+// at the default window size.
+constexpr int kPaletteColumns = 4;
+constexpr int kToolWidth = 40;
+constexpr int kToolHeight = 30;
 
 } // namespace
 
@@ -82,9 +94,7 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_MENU_RANGE(cFrameHalvex::ID_TOOLBAR_UNITS, cFrameHalvex::ID_UNIT_TOOL_LAST, cFrameHalvex::onPickUnit)
     EVT_MENU_RANGE(cFrameHalvex::ID_TOOLBAR_STRUCTURES, cFrameHalvex::ID_STRUCTURE_TOOL_LAST, cFrameHalvex::onPickStructure)
     EVT_MENU_RANGE(cFrameHalvex::ID_PAK_FIRST, cFrameHalvex::ID_PAK_LAST, cFrameHalvex::onLoadFromPak)
-    EVT_MOVE(cFrameHalvex::onMove)
     EVT_CLOSE(cFrameHalvex::onClose)
-    EVT_SIZE(cFrameHalvex::onSize)
     EVT_MENU(cFrameHalvex::ID_NEW_SCENARIO, cFrameHalvex::onNewScenario)
     EVT_MENU(cFrameHalvex::ID_FROM_INI, cFrameHalvex::onLoadFromIni)
     EVT_MENU(cFrameHalvex::ID_SAVE, cFrameHalvex::onSave)
@@ -101,7 +111,10 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_MENU(cFrameHalvex::ID_HOUSES, cFrameHalvex::onHouses)
     EVT_MENU(cFrameHalvex::ID_REINFORCEMENTS, cFrameHalvex::onReinforcements)
     EVT_MENU(cFrameHalvex::ID_TEAMS, cFrameHalvex::onTeams)
-    EVT_MENU(cFrameHalvex::ID_MINIMAP_LOCK, cFrameHalvex::onMinimapLock)
+    EVT_MENU(cFrameHalvex::ID_SHOW_MINIMAP, cFrameHalvex::onShowMinimap)
+    EVT_MENU(cFrameHalvex::ID_SET_STARTING_VIEW, cFrameHalvex::onSetStartingView)
+    EVT_MENU(cFrameHalvex::ID_EXPORT_PICTURE, cFrameHalvex::onExportPicture)
+    EVT_TOGGLEBUTTON(wxID_ANY, cFrameHalvex::onPaletteTool)
     EVT_MENU(cFrameHalvex::ID_ABOUT, cFrameHalvex::onAbout)
 wxEND_EVENT_TABLE()
     // clang-format on
@@ -110,36 +123,15 @@ wxEND_EVENT_TABLE()
     : wxFrame(nullptr, 1, "Halvex", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame"),
       mSession(editor.session()), mRenderers(editor.renderers()) {
     demoData = editor.onDemoData();
-    toolbarStructures = new wxToolBar(this, ID_TOOLBAR_STRUCTURES, wxPoint(0, 0), wxSize(740, 28),
-                                      wxTB_HORIZONTAL | wxNO_BORDER, "toolbar");
     buildMenus();
-    toolbarStructures->Realize();
-    SetToolBar(toolbarStructures);
-    SetTitle("Halvex");
     SetIcon(wxIcon(halvexIcon));
-    SetSize(756, 550);
-    menuBar->Enable(ID_MINIMAP_LOCK, true);
-    menuBar->Check(ID_MINIMAP_LOCK, true);
     SetBackgroundColour(wxColour(0, 0, 0, 255));
-
-    panelSurface = new cPanelSurface(this, mSession, mRenderers);
-    panelMinimap = new cPanelMinimap(this, "Map Overview", mSession, mRenderers);
-    panelSurface->minimapView = panelMinimap;
-    panelMinimap->mapView = panelSurface;
-    panelSurface->Move(12, 10);
-    panelSurface->SetSize(GetSize().x - 40, GetSize().y - 126);
+    buildPanels();
+    buildStatusBar();
+    SetSize(756, 550);
     SetMinSize(wxSize(756, 550));
-    // As wide as the frame, not wider: GTK's tools are wider than the
-    // toolkit the layout was drawn for, and a toolbar that runs past the
-    // frame would hide its overflow button with the last tools.
-    toolbarUnits = new wxToolBar(this, ID_TOOLBAR_UNITS, wxPoint(0, 460), wxSize(GetClientSize().x, 28),
-                                 wxTB_BOTTOM | wxTB_HORIZONTAL | wxNO_BORDER, "toolbar");
-    toolbarUnits->Realize();
-    panelMinimap->Show();
 
-    minimapLock = true;
     pakScenarioCount = 1;
-    fillToolbars();
     fillPakMenu();
     bindEverydayKeys();
     mSubscription = mSession.subscribe([this](cSessionChange change) { onSessionChange(change); });
@@ -154,6 +146,8 @@ void cFrameHalvex::onSessionChange(cSessionChange change) {
     updateEditMenu();
     if (change == cSessionChange::DocumentReplaced)
         viewUpdate();
+    if (change == cSessionChange::PendingChanged || change == cSessionChange::DocumentReplaced)
+        markChosenTool();
     if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited ||
         change == cSessionChange::PreviewChanged) {
         Refresh(false);
@@ -162,6 +156,8 @@ void cFrameHalvex::onSessionChange(cSessionChange change) {
         if (panelMinimap)
             panelMinimap->Refresh(false);
     }
+    if (change == cSessionChange::SelectionChanged && panelSurface)
+        panelSurface->Refresh(false);
 }
 
 void cFrameHalvex::buildMenus() {
@@ -185,10 +181,7 @@ void cFrameHalvex::buildMenus() {
     scenario->Append(ID_TEAMS, "Teams");
     menuBar->Append(scenario, "&Scenario");
 
-    auto* options = new wxMenu();
-    options->AppendCheckItem(ID_MINIMAP_LOCK, "Minimap Lock");
-    options->Check(ID_MINIMAP_LOCK, true);
-    menuBar->Append(options, "&Options");
+    menuBar->Append(buildViewMenu(), "&View");
 
     auto* help = new wxMenu();
     help->Append(ID_KEYS, "&Keys\tF1");
@@ -210,6 +203,7 @@ wxMenu* cFrameHalvex::buildFileMenu() {
     file->AppendSeparator();
     file->Append(ID_SAVE, "&Save\tCtrl+S");
     file->Append(ID_SAVE_AS, "Save &As...\tCtrl+Shift+S");
+    file->Append(ID_EXPORT_PICTURE, "&Export Picture...");
     file->AppendSeparator();
     file->Append(ID_LOAD_PAK, "Load Scenario &PAK...");
     file->AppendSeparator();
@@ -292,29 +286,121 @@ void cFrameHalvex::onKey(wxKeyEvent& event) {
     }
 }
 
-void cFrameHalvex::fillToolbars() {
+wxMenu* cFrameHalvex::buildViewMenu() {
+    auto* view = new wxMenu();
+    view->AppendCheckItem(ID_SHOW_MINIMAP, "Show &Minimap");
+    view->Check(ID_SHOW_MINIMAP, true);
+    view->AppendSeparator();
+    view->Append(ID_SET_STARTING_VIEW, "Set &Starting View Here");
+    return view;
+}
+
+void cFrameHalvex::buildPanels() {
+    panelSurface = new cPanelSurface(this, mSession, mRenderers);
+    sidePanel = new wxPanel(this, wxID_ANY);
+    panelMinimap = new cPanelMinimap(sidePanel, mSession, mRenderers);
+    toolPalette = buildToolPalette(sidePanel);
+    panelSurface->minimapView = panelMinimap;
+    panelMinimap->mapView = panelSurface;
+
+    auto* side = new wxBoxSizer(wxVERTICAL);
+    side->Add(panelMinimap, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
+    side->Add(toolPalette, 1, wxEXPAND);
+    sidePanel->SetSizer(side);
+
+    auto* main = new wxBoxSizer(wxHORIZONTAL);
+    main->Add(panelSurface, 1, wxEXPAND);
+    main->Add(sidePanel, 0, wxEXPAND);
+    SetSizer(main);
+}
+
+wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
+    auto* palette = new wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    auto* tools = new wxWrapSizer(wxHORIZONTAL);
     cResources& resources = mSession.game().resources();
     cGameTables& tables = mSession.game().tables();
     cSurface picture(32, 24);
-    auto addTool = [&](wxToolBar* toolbar, int id, uint16_t iconShape, const std::string& name) {
+    auto addTool = [&](int id, uint16_t iconShape, const std::string& name) {
         picture.fill(0);
         blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
-        toolbar->AddTool(id, "", surfaceToBitmap(picture.surface), wxNullBitmap, wxITEM_NORMAL, shownText(name), "");
+        auto* button = new wxBitmapToggleButton(palette, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
+                                                wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
+        button->SetToolTip(shownText(name));
+        button->SetName(shownText(name));
+        tools->Add(button, 0, wxALL, 1);
     };
-    for (int i = 0; i < kStructureTools; ++i) {
-        const cStructureType* type = tables.structureType(i);
-        if (type)
-            addTool(toolbarStructures, ID_TOOLBAR_STRUCTURES + i, type->iconShape, type->name);
-    }
-    toolbarStructures->Realize();
+    for (int i = 0; i < kStructureTools; ++i)
+        if (const cStructureType* type = tables.structureType(i))
+            addTool(ID_TOOLBAR_STRUCTURES + i, type->iconShape, type->name);
     for (int i = 0; i <= kLastUnitTool; ++i) {
         if (i >= kUnitTools && i != kLastUnitTool)
             continue;
-        const cUnitType* type = tables.unitType(i);
-        if (type)
-            addTool(toolbarUnits, ID_TOOLBAR_UNITS + i, type->iconShape, type->name);
+        if (const cUnitType* type = tables.unitType(i))
+            addTool(ID_TOOLBAR_UNITS + i, type->iconShape, type->name);
     }
-    toolbarUnits->Realize();
+    palette->SetSizer(tools);
+    palette->SetMinSize(wxSize(kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), -1));
+    palette->SetScrollRate(0, kToolHeight);
+    return palette;
+}
+
+void cFrameHalvex::buildStatusBar() {
+    CreateStatusBar(2);
+    const int widths[] = {-3, -2};
+    GetStatusBar()->SetStatusWidths(2, widths);
+    panelSurface->showHover = [this](const std::string& text) { SetStatusText(shownText(text), 0); };
+    panelSurface->showMessage = [this](const std::string& text) { SetStatusText(shownText(text), 1); };
+}
+
+void cFrameHalvex::markChosenTool() {
+    if (!toolPalette)
+        return;
+    const cObject* pending = mSession.pending();
+    int chosen = wxID_NONE;
+    if (pending)
+        chosen = (pending->isStructure() ? ID_TOOLBAR_STRUCTURES : ID_TOOLBAR_UNITS) + pending->typeIndex;
+    for (wxWindow* child : toolPalette->GetChildren())
+        if (auto* button = dynamic_cast<wxBitmapToggleButton*>(child))
+            button->SetValue(button->GetId() == chosen);
+}
+
+void cFrameHalvex::onPaletteTool(wxCommandEvent& event) {
+    const int id = event.GetId();
+    if (id >= ID_TOOLBAR_UNITS && id <= ID_UNIT_TOOL_LAST)
+        onPickUnit(event);
+    else if (id >= ID_TOOLBAR_STRUCTURES && id <= ID_STRUCTURE_TOOL_LAST)
+        onPickStructure(event);
+    markChosenTool();
+    if (panelSurface)
+        panelSurface->SetFocus();
+}
+
+void cFrameHalvex::onShowMinimap(wxCommandEvent& event) {
+    panelMinimap->Show(event.IsChecked());
+    menuBar->Check(ID_SHOW_MINIMAP, panelMinimap->IsShown());
+    sidePanel->Layout();
+}
+
+void cFrameHalvex::onSetStartingView(wxCommandEvent&) { panelSurface->setStartingViewHere(); }
+
+void cFrameHalvex::exportPicture(const std::string& path) {
+    try {
+        const std::string png = wholeMapPicture(mSession, static_cast<int>(panelSurface->zoom));
+        writeFileAtomically(path, png);
+    } catch (const std::exception& failure) {
+        cUserPrompts::messageBox(shownText("Could not export \"" + path + "\":\n\n" + failure.what()),
+                                 "Halvex - Export Picture", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    SetStatusText(shownText("Exported the play area to " + path), 1);
+}
+
+void cFrameHalvex::onExportPicture(wxCommandEvent&) {
+    wxFileDialog dialog(this, "Export Picture", "", "map.png", "PNG pictures (*.png)|*.png",
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    const wxString path = cUserPrompts::chooseFile(dialog);
+    if (!path.empty())
+        exportPicture(narrowText(path));
 }
 
 void cFrameHalvex::fillPakMenu() {
@@ -560,40 +646,11 @@ void cFrameHalvex::onTeams(wxCommandEvent&) {
     cUserPrompts::showModal(dialog);
 }
 
-void cFrameHalvex::onMinimapLock(wxCommandEvent&) {
-    minimapLock = !minimapLock;
-    menuBar->Check(ID_MINIMAP_LOCK, minimapLock);
-}
-
 void cFrameHalvex::onAbout(wxCommandEvent&) {
     cUserPrompts::messageBox(std::string("Halvex ") + kVersion +
                                  " - a scenario editor for the early-1990s real-time strategy game of the "
                                  "desert planet.\n\nWritten by the Halvex developers.",
                              "About", wxOK, this);
-}
-
-void cFrameHalvex::minimapFollow() {
-    if (!minimapLock || !panelMinimap)
-        return;
-    const wxPoint at = GetPosition();
-    panelMinimap->Move(at.x + GetSize().x, at.y);
-}
-
-void cFrameHalvex::onMove(wxMoveEvent& event) {
-    minimapFollow();
-    event.Skip();
-}
-
-void cFrameHalvex::onSize(wxSizeEvent& event) {
-    minimapFollow();
-    const wxSize size = event.GetSize();
-    if (panelSurface)
-        panelSurface->SetSize(size.x - 40, size.y - 130);
-    if (toolbarUnits) {
-        toolbarUnits->SetSize(0, size.y - 126, GetClientSize().x, 28);
-        toolbarUnits->Refresh(true);
-    }
-    Refresh(false);
 }
 
 void cFrameHalvex::onClose(wxCloseEvent& event) {

@@ -11,8 +11,10 @@
 class wxFileDialog;
 class wxFileHistory;
 class wxKeyEvent;
+class wxMenu;
 class wxMenuBar;
-class wxToolBar;
+class wxPanel;
+class wxScrolledWindow;
 class cEditor;
 class cPanelSurface;
 class cPanelMinimap;
@@ -20,9 +22,9 @@ class cSession;
 class cSessionRenderers;
 
 // The editor's main window: menus with the file commands, house selection,
-// scenario dialogs and minimap option; the structure toolbar on top, the unit
-// toolbar at the bottom, the map surface panel in between, and the minimap
-// window kept beside the right edge while "Minimap Lock" is on.
+// scenario dialogs and the view commands; the map surface panel, beside it a
+// side panel with the minimap and a wrapping palette of every structure and
+// unit tool, and a status line with the cell under the pointer.
 class cFrameHalvex : public wxFrame {
 public:
     enum Id {
@@ -41,7 +43,9 @@ public:
         ID_HOUSES = 4016,
         ID_REINFORCEMENTS = 4015,
         ID_TEAMS = 4014,
-        ID_MINIMAP_LOCK = 7003,
+        ID_SHOW_MINIMAP = 7003,
+        ID_SET_STARTING_VIEW = 7006,
+        ID_EXPORT_PICTURE = 7007,
         ID_ABOUT = 7004,
         ID_SAVE_AS = 7010,
         ID_KEYS = 7011,
@@ -83,17 +87,16 @@ public:
     wxFileDialog& openDialog();
     wxFileDialog& saveDialog();
 
-    bool minimapLock = true;
     int pakScenarioCount = 1;
     // Made by openDialog() and saveDialog() when first needed; null until then.
     wxFileDialog* dialogOpen = nullptr;
     wxMenuBar* menuBar = nullptr;
     std::unique_ptr<wxFileHistory> recentFiles;
     wxFileDialog* dialogSave = nullptr;
-    wxToolBar* toolbarUnits = nullptr;
-    wxToolBar* toolbarStructures = nullptr;
     cPanelSurface* panelSurface = nullptr;
     cPanelMinimap* panelMinimap = nullptr;
+    wxPanel* sidePanel = nullptr;
+    wxScrolledWindow* toolPalette = nullptr;
 
 private:
     void buildMenus();
@@ -106,13 +109,25 @@ private:
     void onKey(wxKeyEvent& event);
     // Repaints and refits the views after a change of the session.
     void onSessionChange(cSessionChange change);
-    void fillToolbars();
-    void minimapFollow();
+    void buildPanels();
+    // One toggle button for each structure and unit tool, with the game's
+    // icon and the tool's name as tooltip, wrapped into rows.
+    wxScrolledWindow* buildToolPalette(wxWindow* parent);
+    wxMenu* buildViewMenu();
+    void buildStatusBar();
+    // Shows which tool is chosen; none after the waiting object was dropped.
+    void markChosenTool();
     bool saveAs();
     // The folder and name a save dialog starts from.
     void prefillSaveDialog();
     std::string mLastFolder;
+    // Writes the play area as a PNG picture at the map panel's zoom.
+    void exportPicture(const std::string& path);
 
+    void onPaletteTool(wxCommandEvent& event);
+    void onExportPicture(wxCommandEvent& event);
+    void onShowMinimap(wxCommandEvent& event);
+    void onSetStartingView(wxCommandEvent& event);
     void onPickUnit(wxCommandEvent& event);
     void onPickStructure(wxCommandEvent& event);
     void onLoadFromPak(wxCommandEvent& event);
@@ -132,11 +147,8 @@ private:
     void onHouses(wxCommandEvent& event);
     void onReinforcements(wxCommandEvent& event);
     void onTeams(wxCommandEvent& event);
-    void onMinimapLock(wxCommandEvent& event);
     void onAbout(wxCommandEvent& event);
-    void onMove(wxMoveEvent& event);
     void onClose(wxCloseEvent& event);
-    void onSize(wxSizeEvent& event);
 
     cSession& mSession;
     cSessionRenderers& mRenderers;

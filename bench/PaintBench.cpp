@@ -76,4 +76,52 @@ void paintGameScenario(benchmark::State& state) {
 }
 BENCHMARK(paintGameScenario)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
+// What a click on SCENH022 at zoom 4 costs before the panel's picture is
+// shown: the selection moves between two cells (range 0), or a unit is
+// placed and its terrain layer drawn anew (range 1; the unit is deleted again
+// outside the timing), then the whole 1280 x 1024 paint.
+void clickAndRepaintGameScenario(benchmark::State& state) {
+    const std::optional<std::string> data = fixtures::GameState::realGameData();
+    if (!data) {
+        state.SkipWithError("HALVEX_GAME_DATA not set");
+        return;
+    }
+    constexpr int zoom = 4;
+    const bool places = state.range(0) == 1;
+    fixtures::GameState game(*data);
+    cSession& session = game.session();
+    session.open({cScenarioSource::Kind::GameArchive, "SCENH022.INI"});
+    session.viewColumns = panelWidth / zoom / 16 + 1;
+    session.viewRows = panelHeight / zoom / 16 + 1;
+    cSessionRenderContext context(session);
+    cScreenPlayfield playfield(context);
+    playfield.width = panelWidth;
+    playfield.height = panelHeight;
+    playfield.setView(playfield.playArea().x + 20, playfield.playArea().y + 20);
+    const uint16_t cells[] = {uint16_t((playfield.viewY + 3) * 64 + playfield.viewX + 3),
+                              uint16_t((playfield.viewY + 5) * 64 + playfield.viewX + 6)};
+    if (places)
+        session.choosePending(cObject::Kind::Unit, 9);
+    int turn = 0;
+    for (auto _ : state) {
+        const uint16_t cell = cells[turn++ % 2];
+        if (places) {
+            session.placePendingAt(cell);
+            playfield.invalidate();
+        } else {
+            session.selectAt(cell);
+        }
+        cSurface picture(panelWidth, panelHeight);
+        playfield.draw(picture);
+        benchmark::DoNotOptimize(picture.getScaled(zoom, panelWidth, panelHeight));
+        if (places) {
+            state.PauseTiming();
+            session.selectAt(cell);
+            session.deleteSelected();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(clickAndRepaintGameScenario)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -83,10 +83,12 @@ cScenarioState::House houseOf(const cHouse& house) {
     made.units.reserve(house.units.size());
     for (const auto& [type, unit] : house.units)
         made.units.push_back(
-            {type, unit->health, unit->position, unit->action, unit->bodyOrientation, unit->turretOrientation});
+            {type, unit->health, unit->position, unit->action, unit->bodyOrientation, unit->turretOrientation,
+             unit->key, unit->sourceLine});
     made.structures.reserve(house.structures.size());
     for (const auto& [type, structure] : house.structures)
-        made.structures.push_back({type, structure->health, structure->position, structure->frame});
+        made.structures.push_back(
+            {type, structure->health, structure->position, structure->frame, structure->key, structure->sourceLine});
     return made;
 }
 
@@ -95,11 +97,15 @@ void setFields(cUnit& unit, const cScenarioState::Unit& record) {
     unit.action = record.action;
     unit.bodyOrientation = record.body;
     unit.turretOrientation = record.turret;
+    unit.key = record.key;
+    unit.sourceLine = record.sourceLine;
 }
 
 void setFields(cStructure& structure, const cScenarioState::Structure& record) {
     structure.health = record.health;
     structure.frame = record.frame;
+    structure.key = record.key;
+    structure.sourceLine = record.sourceLine;
 }
 
 void add(cHouse& house, const cScenarioState::Unit& record) {
@@ -157,11 +163,12 @@ bool cScenarioState::Settings::operator==(const Settings& o) const {
 
 bool cScenarioState::Unit::operator==(const Unit& o) const {
     return type == o.type && health == o.health && position == o.position && action == o.action &&
-           body == o.body && turret == o.turret;
+           body == o.body && turret == o.turret && key == o.key && sourceLine == o.sourceLine;
 }
 
 bool cScenarioState::Structure::operator==(const Structure& o) const {
-    return type == o.type && health == o.health && position == o.position && frame == o.frame;
+    return type == o.type && health == o.health && position == o.position && frame == o.frame && key == o.key &&
+           sourceLine == o.sourceLine;
 }
 
 bool cScenarioState::House::operator==(const House& o) const {

@@ -108,6 +108,50 @@ void cScenario::buildMap() {
     mGrid->build(*mGenerator, seed, fieldList, bloomList, specialList);
 }
 
+std::vector<cObject*> cScenario::objectsAt(uint16_t position) const {
+    std::vector<cObject*> found;
+    const cMapCell* cell = mGrid->at(position);
+    if (!cell)
+        return found;
+    if (cell->occupant)
+        found.push_back(cell->occupant);
+    const auto add = [&](cObject* object) {
+        if (object != cell->occupant)
+            found.push_back(object);
+    };
+    for (const auto& house : mHouses) {
+        for (const auto& entry : house->units)
+            if (entry.second->position == position)
+                add(entry.second.get());
+        for (const auto& entry : house->structures)
+            if (entry.second->covers(position))
+                add(entry.second.get());
+    }
+    return found;
+}
+
+void cScenario::removeObject(cObject* object) {
+    if (!object || !object->owner)
+        return;
+    if (object->isUnit())
+        object->owner->removeUnit(static_cast<cUnit*>(object));
+    else if (object->isStructure())
+        object->owner->removeStructure(static_cast<cStructure*>(object));
+    reseatObjects();
+}
+
+// Structures go first, so that a unit on a slab holds the slab's cell as it
+// did when both were placed.
+void cScenario::reseatObjects() {
+    for (auto& house : mHouses)
+        for (auto& entry : house->structures)
+            entry.second->place();
+    for (auto& house : mHouses)
+        for (auto& entry : house->units)
+            if (cMapCell* cell = mGrid->at(entry.second->position))
+                cell->occupy(entry.second.get());
+}
+
 void cScenario::edit(const std::function<void(cScenario&)>& change) {
     change(*this);
     mModified = true;

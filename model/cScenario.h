@@ -17,6 +17,7 @@ class cGameContext;
 class cHouse;
 class cMapGenerator;
 class cMapGrid;
+class cObject;
 
 // A scenario document: everything a scenario file holds. Mission settings,
 // the landscape description (seed and the spice lists), the six houses with
@@ -51,6 +52,14 @@ public:
     // overlays and occupants. The seed becomes its low 16 bits taken as signed.
     void buildMap();
 
+    // Every unit and structure that takes the cell, even those a loaded file
+    // stacked there: the cell's occupant first, the others by house and type.
+    std::vector<cObject*> objectsAt(uint16_t position) const;
+    // Removes a unit or structure of this scenario, then puts every other
+    // object back on its cells, so that one that shared cells with it keeps
+    // its cells and picture.
+    void removeObject(cObject* object);
+
     // The one way a loaded scenario is changed (map panel operations, dialog
     // "Done"s): runs `change` and marks the scenario as having unsaved changes.
     void edit(const std::function<void(cScenario&)>& change);
@@ -82,6 +91,7 @@ private:
     class HouseContext;
 
     void makeHouses();
+    void reseatObjects();
     void copyObjectsFrom(const cScenario& other);
 
     cGameContext& mGame;

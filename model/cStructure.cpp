@@ -51,6 +51,30 @@ void cStructure::forEachCell(Visit&& visit) {
             visit(*cell, k);
 }
 
+std::vector<uint16_t> cStructure::layoutCellsAt(uint16_t anchor) const {
+    const int side = cMapGrid::side;
+    const int column = anchor % side;
+    const int row = anchor / side;
+    const uint16_t count = static_cast<uint16_t>(std::min<size_t>(tilesPerFrame, maxLayoutCells));
+    std::vector<uint16_t> cells;
+    for (uint16_t k = 0; k < std::max<uint16_t>(count, 1); ++k) {
+        const int offset = count ? mLayout[k] : 0;
+        const int cellColumn = column + offset % side;
+        const int cellRow = row + offset / side;
+        if (cellColumn >= side || cellRow >= side)
+            return {};
+        cells.push_back(static_cast<uint16_t>(cellRow * side + cellColumn));
+    }
+    return cells;
+}
+
+bool cStructure::covers(uint16_t cell) const {
+    if (position == offMap)
+        return false;
+    const std::vector<uint16_t> cells = layoutCellsAt(position);
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
 uint16_t cStructure::tileFor(uint16_t k) const {
     if (typeIndex == 1)
         return mSlabTile;

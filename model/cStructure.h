@@ -3,6 +3,7 @@
 #include "model/cObject.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class cHouseContext;
@@ -31,6 +32,13 @@ public:
     void unplace();
 
     bool isWall() const { return typeIndex == wallType; }
+
+    // The map cells the layout takes with its top-left cell at `anchor`, in
+    // layout order; empty when any of them would lie off the map (past an
+    // edge, rather than wrapping to the next row).
+    std::vector<uint16_t> layoutCellsAt(uint16_t anchor) const;
+    // Whether the placed structure's layout takes the cell.
+    bool covers(uint16_t cell) const;
 
     const cStructureType* type;
     uint16_t frame = 0;

@@ -24,8 +24,8 @@ public:
     // Paints into a 64 x 64 target, following the playfield's view.
     void draw(cSurface& target, const cScreenPlayfield& playfield);
 
-    uint16_t viewX = 0;
-    uint16_t viewY = 0;
+    int16_t viewX = 0;
+    int16_t viewY = 0;
     // The view outline, rebuilt on every draw.
     std::unique_ptr<cSurface> viewFrame;
 

@@ -35,7 +35,6 @@ public:
     // The scenario's "MapScale", "TacticalPos" and "CursorPos" values.
     virtual uint16_t mapScale() = 0;
     virtual uint16_t tacticalPos() = 0;
-    virtual void setTacticalPos(uint16_t position) = 0;
     virtual uint16_t cursorPos() = 0;
 
     // Cells across and down that the panel shows.
@@ -43,4 +42,8 @@ public:
     virtual int viewRows() = 0;
     // The object waiting to be placed (off the map), or null.
     virtual cObject* placeObject() = 0;
+    // Whether the waiting object may be placed with its top-left cell there.
+    virtual bool placementAllowed(uint16_t) { return true; }
+    // The selected unit or structure (one of several on a cell), or null.
+    virtual cObject* selectedObject() { return nullptr; }
 };

@@ -34,10 +34,9 @@ int layerSide(int side) {
 
 cScreenPlayfield::cScreenPlayfield(cRenderContext& context) : mContext(context), mPainter(context) {
     const uint16_t tactical = context.tacticalPos();
-    viewX = tactical & 63;
-    viewY = (tactical >> 6) & 63;
     selectedPosition = context.cursorPos();
     mPlayArea = playAreaOf(context.exe(), context.mapScale());
+    setView(tactical & 63, (tactical >> 6) & 63);
 }
 
 template <class Visit>
@@ -115,48 +114,57 @@ void cScreenPlayfield::copyTerrain(cSurface& target) const {
 // a fill and a keyed copy of the whole picture on every paint.
 void cScreenPlayfield::drawUnits(cSurface& target) {
     const int half = cUnitSprite::size / 2 - cell / 2;
+    // A selected unit that shares its cell is drawn in place of the cell's own.
+    cObject* chosen = mContext.selectedObject();
+    const bool chosenUnit = chosen && chosen->isUnit();
     forEachVisibleCell([&](cMapCell& c, int column, int row) {
-        if (!c.occupant || !c.occupant->isUnit())
+        cObject* shown = chosenUnit && chosen->position == c.position ? chosen : c.occupant;
+        if (!shown || !shown->isUnit())
             return;
-        if (const cSurface* sprite = mPainter.redraw(static_cast<cUnit&>(*c.occupant)))
+        if (const cSurface* sprite = mPainter.redraw(static_cast<cUnit&>(*shown)))
             cUnitPainter::compose(*sprite, target, *terrainLayer, column * cell - half, row * cell - half);
     });
 }
 
-cSurface& cScreenPlayfield::makeFrame(int w, int h) {
+cSurface& cScreenPlayfield::makeFrame(int w, int h, uint32_t colour) {
     cursorFrame = std::make_unique<cSurface>(std::clamp(w, 0, cSurface::maxSide), std::clamp(h, 0, cSurface::maxSide));
     cursorFrame->setColourKey(0);
-    cursorFrame->fill(white);
+    cursorFrame->fill(colour);
     cursorFrame->fillRect(1, 1, w - 2, h - 2, 0);
     return *cursorFrame;
 }
 
-void cScreenPlayfield::outlineCells(cSurface& target, uint16_t position, Size size) {
+void cScreenPlayfield::outlineCells(cSurface& target, uint16_t position, Size size, uint32_t colour) {
     const int x = ((position & 63) - viewX) * cell;
     const int y = (((position >> 6) & 63) - viewY) * cell;
-    blitSurface(&makeFrame(size.width * cell, size.height * cell), target, x, y);
+    blitSurface(&makeFrame(size.width * cell, size.height * cell, colour), target, x, y);
 }
 
+// The outline stands where the click would place the object: the hovered
+// cell is its top-left cell, and it is red where the object cannot go.
 void cScreenPlayfield::drawPlacement(cSurface& target) {
     cObject* pending = mContext.placeObject();
     if (!pending)
         return;
-    if (!pending->isStructure()) {
-        blitSurface(&makeFrame(cell, cell), target, mouseTileX * cell, mouseTileY * cell);
+    const uint16_t hovered = cellAt(mouseTileX * cell, mouseTileY * cell);
+    if (hovered == cObject::offMap)
         return;
-    }
-    const uint16_t hovered = uint16_t((viewY + mouseTileY) * mapSide + (viewX + mouseTileX));
-    const cMapCell* hoveredCell = mContext.grid() ? mContext.grid()->at(hovered) : nullptr;
-    const uint16_t anchor = hoveredCell && hoveredCell->occupant ? hoveredCell->occupant->position : hovered;
-    const auto* structure = static_cast<const cStructure*>(pending);
-    outlineCells(target, anchor, structureSize(mContext.exe(), structure->type->layout));
+    const uint32_t colour = mContext.placementAllowed(hovered) ? white : red;
+    Size size{1, 1};
+    if (pending->isStructure())
+        size = structureSize(mContext.exe(), static_cast<const cStructure*>(pending)->type->layout);
+    outlineCells(target, hovered, size, colour);
 }
 
 void cScreenPlayfield::drawSelection(cSurface& target) {
-    const cMapCell* selected = selectedCell();
-    if (!selected || !selected->occupant || !selected->occupant->isStructure())
+    const cObject* chosen = mContext.selectedObject();
+    if (!chosen) {
+        const cMapCell* selected = selectedCell();
+        chosen = selected ? selected->occupant : nullptr;
+    }
+    if (!chosen || !chosen->isStructure())
         return;
-    const auto* structure = static_cast<const cStructure*>(selected->occupant);
+    const auto* structure = static_cast<const cStructure*>(chosen);
     outlineCells(target, structure->position, structureSize(mContext.exe(), structure->type->layout));
 }
 
@@ -193,38 +201,44 @@ bool cScreenPlayfield::mouseMove(int x, int y) {
 bool cScreenPlayfield::edgeScroll(int x, int y) {
     const int columns = mContext.viewColumns();
     const int rows = mContext.viewRows();
-    bool moved = false;
-    if (x / 2 < 2 && viewX > mPlayArea.x) {
-        --viewX;
-        moved = true;
-    }
-    if (y / 2 < 2 && viewY > mPlayArea.y) {
-        --viewY;
-        moved = true;
-    }
-    if (x / 2 >= columns * 8 - 8 && viewX < mPlayArea.x + mPlayArea.width - columns + 1) {
-        ++viewX;
-        moved = true;
-    }
-    if (y / 2 >= rows * 8 - 8 && viewY < mPlayArea.y + mPlayArea.height - rows + 1) {
-        ++viewY;
-        moved = true;
-    }
-    if (moved)
-        setView(viewX, viewY);
-    return moved;
+    int stepX = 0;
+    int stepY = 0;
+    if (x / 2 < 2)
+        stepX = -1;
+    if (y / 2 < 2)
+        stepY = -1;
+    if (x / 2 >= columns * 8 - 8)
+        stepX = 1;
+    if (y / 2 >= rows * 8 - 8)
+        stepY = 1;
+    const int16_t oldX = viewX;
+    const int16_t oldY = viewY;
+    if (stepX != 0 || stepY != 0)
+        setView(viewX + stepX, viewY + stepY);
+    return viewX != oldX || viewY != oldY;
 }
 
+int cScreenPlayfield::keptInside(int corner, int areaStart, int areaSize, int viewSize) {
+    if (viewSize >= areaSize)
+        return areaStart - (viewSize - areaSize) / 2;
+    return std::clamp(corner, areaStart, areaStart + areaSize - viewSize);
+}
+
+// The cell counts include the partly shown column and row: the view is kept
+// by the cells it shows whole.
 void cScreenPlayfield::setView(int x, int y) {
-    viewX = int16_t(x) < 0 ? 0 : uint16_t(x);
-    viewY = int16_t(y) < 0 ? 0 : uint16_t(y);
-    mContext.setTacticalPos(uint16_t(viewY * mapSide | viewX));
+    const int columns = std::max(mContext.viewColumns() - 1, 1);
+    const int rows = std::max(mContext.viewRows() - 1, 1);
+    viewX = int16_t(keptInside(x, mPlayArea.x, mPlayArea.width, columns));
+    viewY = int16_t(keptInside(y, mPlayArea.y, mPlayArea.height, rows));
 }
 
 uint16_t cScreenPlayfield::cellAt(int x, int y) const {
-    const int column = (std::max(x, 0) / cell + viewX) & 63;
-    const int row = (std::max(y, 0) / cell + viewY) & 63;
-    return uint16_t(row * mapSide + column);
+    const int column = std::max(x, 0) / cell + viewX;
+    const int row = std::max(y, 0) / cell + viewY;
+    const bool inside = column >= mPlayArea.x && column < mPlayArea.x + mPlayArea.width && row >= mPlayArea.y &&
+                        row < mPlayArea.y + mPlayArea.height;
+    return inside ? uint16_t(row * mapSide + column) : cObject::offMap;
 }
 
 void cScreenPlayfield::select(uint16_t position) {
@@ -237,6 +251,7 @@ void cScreenPlayfield::select(uint16_t position) {
 
 void cScreenPlayfield::invalidate() {
     mPlayArea = playAreaOf(mContext.exe(), mContext.mapScale());
+    setView(viewX, viewY);
     mTerrainDirty = true;
 }
 

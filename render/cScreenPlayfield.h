@@ -23,6 +23,7 @@ class cScreenPlayfield {
 public:
     static constexpr int cellSize = 16;
     static constexpr uint32_t white = 0xFFFFFF;
+    static constexpr uint32_t red = 0xFF2020;
 
     // Starts from the scenario's "TacticalPos", "CursorPos" and "MapScale".
     explicit cScreenPlayfield(cRenderContext& context);
@@ -32,16 +33,18 @@ public:
     // x, y in playfield pixels (panel pixels divided by the zoom). Returns
     // whether the picture must be repainted.
     bool mouseMove(int x, int y);
-    // The map cell under playfield pixel x, y.
+    // The map cell under playfield pixel x, y; 0xFFFF outside the play area.
     uint16_t cellAt(int x, int y) const;
     // Moves the selection to the cell's occupant.
     void select(uint16_t position);
-    // The scenario changed: the play area is read again and the terrain
-    // layer is built anew at the next draw.
+    // The scenario or the view size changed: the play area is read again, the
+    // view kept inside it and the terrain layer built anew at the next draw.
     void invalidate();
     // The play area in cells, within the 64 x 64 map.
     const cGameExe::MapScale& playArea() const { return mPlayArea; }
-    // A negative value becomes 0; also stores the scenario's "TacticalPos".
+    // Moves the top-left corner of the view to cell x, y, kept so that the
+    // view stays inside the play area (a play area narrower or shorter than
+    // the view is centred). The scenario's "TacticalPos" is left alone.
     void setView(int x, int y);
     // Selects the cell at `position` (nothing else changes).
     void setSelectedCell(uint16_t position);
@@ -62,10 +65,11 @@ public:
     // Pixel size of the layers; the panel sets them to its client size.
     int32_t width = 260;
     int32_t height = 160;
-    uint16_t viewX = 0;
-    uint16_t viewY = 0;
-    uint16_t drawnViewX = 0;
-    uint16_t drawnViewY = 0;
+    // Negative when a small play area is centred in a large view.
+    int16_t viewX = 0;
+    int16_t viewY = 0;
+    int16_t drawnViewX = 0;
+    int16_t drawnViewY = 0;
     // The hovered cell, counted from the view's top-left corner.
     uint16_t mouseTileX = 0;
     uint16_t mouseTileY = 0;
@@ -86,11 +90,13 @@ private:
     void drawPlacement(cSurface& target);
     void drawSelection(cSurface& target);
     // A one-pixel white outline, transparent inside, kept in cursorFrame.
-    cSurface& makeFrame(int w, int h);
+    cSurface& makeFrame(int w, int h, uint32_t colour = white);
     // Outlines a w x h cell block whose top-left cell is `position`.
-    void outlineCells(cSurface& target, uint16_t position, Size size);
+    void outlineCells(cSurface& target, uint16_t position, Size size, uint32_t colour = white);
     bool edgeScroll(int x, int y);
-    void storeView();
+    // The corner the view takes along one axis: within the play area's span,
+    // or centred on it when the view is the larger.
+    static int keptInside(int corner, int areaStart, int areaSize, int viewSize);
 
     cRenderContext& mContext;
     cUnitPainter mPainter;

@@ -31,7 +31,6 @@ uint16_t cSessionRenderContext::mapScale() { return uint16_t(mSession.shownDocum
 
 uint16_t cSessionRenderContext::tacticalPos() { return uint16_t(mSession.shownDocument().tacticalPos); }
 
-void cSessionRenderContext::setTacticalPos(uint16_t position) { mSession.shownDocument().tacticalPos = position; }
 
 uint16_t cSessionRenderContext::cursorPos() { return uint16_t(mSession.shownDocument().cursorPos); }
 
@@ -40,3 +39,7 @@ int cSessionRenderContext::viewColumns() { return mSession.viewColumns; }
 int cSessionRenderContext::viewRows() { return mSession.viewRows; }
 
 cObject* cSessionRenderContext::placeObject() { return mSession.pending(); }
+
+bool cSessionRenderContext::placementAllowed(uint16_t position) { return mSession.placementRefusal(position).empty(); }
+
+cObject* cSessionRenderContext::selectedObject() { return mSession.preview() ? nullptr : mSession.selected(); }

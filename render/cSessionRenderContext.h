@@ -21,13 +21,13 @@ public:
     cMapGrid* grid() override;
     uint16_t mapScale() override;
     uint16_t tacticalPos() override;
-    // Scrolling is no edit: the scenario is not marked as changed by it.
-    void setTacticalPos(uint16_t position) override;
     uint16_t cursorPos() override;
 
     int viewColumns() override;
     int viewRows() override;
     cObject* placeObject() override;
+    bool placementAllowed(uint16_t position) override;
+    cObject* selectedObject() override;
 
 private:
     cSession& mSession;

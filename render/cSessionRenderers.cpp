@@ -15,6 +15,7 @@ cSessionRenderers::cSessionRenderers(cSession& session) : mSession(session), mCo
             break;
         case cSessionChange::DocumentSaved:
         case cSessionChange::PendingChanged:
+        case cSessionChange::SelectionChanged:
             break;
         }
     });

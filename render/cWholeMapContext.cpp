@@ -1,6 +1,7 @@
 #include "render/cWholeMapContext.h"
 
 #include "model/cMapGrid.h"
+#include "model/cObject.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSurface.h"
 
@@ -14,11 +15,22 @@ std::unique_ptr<cSurface> cWholeMapContext::compose(cSession& session) {
     return picture;
 }
 
+cGameExe::MapScale cWholeMapContext::playArea() {
+    return exe().mapScale(cScreenPlayfield::validMapScale(mapScale()));
+}
+
 uint16_t cWholeMapContext::tacticalPos() {
-    const cGameExe::MapScale area = exe().mapScale(cScreenPlayfield::validMapScale(mapScale()));
+    const cGameExe::MapScale area = playArea();
     return uint16_t(area.y * cMapGrid::side + area.x);
 }
 
-int cWholeMapContext::viewColumns() { return cMapGrid::side; }
+uint16_t cWholeMapContext::cursorPos() { return cObject::offMap; }
 
-int cWholeMapContext::viewRows() { return cMapGrid::side; }
+// One more than the play area, as the panel counts its partly shown column.
+int cWholeMapContext::viewColumns() { return playArea().width + 1; }
+
+int cWholeMapContext::viewRows() { return playArea().height + 1; }
+
+cObject* cWholeMapContext::placeObject() { return nullptr; }
+
+cObject* cWholeMapContext::selectedObject() { return nullptr; }

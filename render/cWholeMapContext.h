@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cGameExe.h"
 #include "render/cSessionRenderContext.h"
 
 #include <memory>
@@ -16,9 +17,13 @@ public:
     static std::unique_ptr<cSurface> compose(cSession& session);
 
     uint16_t tacticalPos() override;
-    void setTacticalPos(uint16_t) override {}
-    uint16_t cursorPos() override { return 0xFFFF; }
+    uint16_t cursorPos() override;
     int viewColumns() override;
     int viewRows() override;
-    cObject* placeObject() override { return nullptr; }
+    cObject* placeObject() override;
+    bool placementAllowed(uint16_t) override { return true; }
+    cObject* selectedObject() override;
+
+private:
+    cGameExe::MapScale playArea();
 };

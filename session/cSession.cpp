@@ -1,8 +1,10 @@
 #include "session/cSession.h"
 
+#include "game/cGameNames.h"
 #include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
 #include "model/cHouse.h"
+#include "model/cMapGrid.h"
 #include "model/cScenario.h"
 #include "model/cStructure.h"
 #include "model/cUnit.h"
@@ -44,6 +46,8 @@ void cSession::replaceDocument(std::unique_ptr<cScenario> document, const cScena
     mLoadWarnings = std::move(warnings);
     mHistory.reset({cScenarioState::capture(*mDocument), mSource});
     markModified();
+    mSelectedPosition = cObject::offMap;
+    mSelectedLayer = 0;
     remakePending();
     notify(cSessionChange::DocumentReplaced);
 }
@@ -158,24 +162,111 @@ void cSession::remakePending() {
         mPending = owner.makeUnit(mPendingChoice->type, newObjectHealth, cObject::offMap, 0, 0);
 }
 
-bool cSession::placePendingAt(uint16_t position) {
+std::string cSession::placementRefusal(uint16_t position) const {
     if (!mPending)
-        return false;
-    const int house = mHouse;
+        return "Choose a unit or structure to place first.";
+    const cMapGrid& grid = mDocument->grid();
+    if (!grid.at(position))
+        return "That cell lies off the map.";
+    if (mPending->isUnit()) {
+        const cObject* occupant = grid[position].occupant;
+        return occupant && !occupant->isSlab() ? "The cell is taken: one object holds a cell." : "";
+    }
+    const std::vector<uint16_t> cells = static_cast<const cStructure&>(*mPending).layoutCellsAt(position);
+    if (cells.empty())
+        return "The " + pendingName() + " would reach past the edge of the map.";
+    for (uint16_t cell : cells)
+        if (grid[cell].occupant)
+            return "The " + pendingName() + " would cover a taken cell: one object holds a cell.";
+    return "";
+}
+
+std::string cSession::pendingName() const {
+    const cGameNames& names = mGame.names();
+    return mPending->isStructure() ? names.structureTypeName(mPending->typeIndex)
+                                   : names.unitTypeName(mPending->typeIndex);
+}
+
+void cSession::placeAt(cScenario& scenario, uint16_t position) const {
     const uint16_t type = mPending->typeIndex;
-    const bool structure = mPending->isStructure();
-    const uint16_t areaGuard = static_cast<uint16_t>(mGame.names().action(kNewUnitOrder).value_or(cObject::offMap));
-    const std::string what = "Place " + (structure ? mGame.names().structureTypeName(type) : mGame.names().unitTypeName(type));
-    mPendingChoice.reset();
-    mPending.reset();
-    edit(what, [&](cScenario& scenario) {
-        if (structure)
-            scenario.house(house).addStructure(type, newObjectHealth, position);
-        else
-            scenario.house(house).addUnit(type, newObjectHealth, position, newUnitAngle, areaGuard);
-    });
-    notify(cSessionChange::PendingChanged);
+    cHouse& owner = scenario.house(mHouse);
+    if (mPending->isStructure()) {
+        owner.addStructure(type, newObjectHealth, position);
+        return;
+    }
+    const uint16_t areaGuard =
+        static_cast<uint16_t>(mGame.names().action(kNewUnitOrder).value_or(cObject::offMap));
+    owner.addUnit(type, newObjectHealth, position, newUnitAngle, areaGuard);
+}
+
+bool cSession::placePendingAt(uint16_t position) {
+    if (!mPending || !placementRefusal(position).empty())
+        return false;
+    edit("Place " + pendingName(), [&](cScenario& scenario) { placeAt(scenario, position); });
     return true;
+}
+
+int cSession::placePendingAlong(const std::vector<uint16_t>& path) {
+    if (!mPending)
+        return 0;
+    int placed = 0;
+    edit("Paint " + pendingName(), [&](cScenario& scenario) {
+        for (uint16_t position : path) {
+            if (!placementRefusal(position).empty())
+                continue;
+            placeAt(scenario, position);
+            ++placed;
+        }
+    });
+    return placed;
+}
+
+void cSession::selectAt(uint16_t position) {
+    if (cObject* old = selected())
+        old->deselect();
+    const std::vector<cObject*> objects = mDocument->objectsAt(position);
+    mSelectedLayer = position == mSelectedPosition && !objects.empty() ? (mSelectedLayer + 1) % objects.size() : 0;
+    mSelectedPosition = position;
+    if (cObject* now = selected())
+        now->select();
+    notify(cSessionChange::SelectionChanged);
+}
+
+cObject* cSession::selected() const {
+    const std::vector<cObject*> objects = mDocument->objectsAt(mSelectedPosition);
+    return mSelectedLayer < objects.size() ? objects[mSelectedLayer] : nullptr;
+}
+
+bool cSession::deleteSelected() {
+    cObject* object = selected();
+    if (!object)
+        return false;
+    const std::string name = object->isUnit() ? mGame.names().unitTypeName(object->typeIndex)
+                                              : mGame.names().structureTypeName(object->typeIndex);
+    edit("Delete " + name, [&](cScenario& scenario) { scenario.removeObject(object); });
+    mSelectedLayer = 0;
+    return true;
+}
+
+bool cSession::rotateSelected() {
+    cObject* object = selected();
+    if (!object || !object->isUnit())
+        return false;
+    auto* unit = static_cast<cUnit*>(object);
+    const uint8_t facing = static_cast<uint8_t>(unit->bodyOrientation[2] + newUnitAngle);
+    edit("Rotate " + mGame.names().unitTypeName(unit->typeIndex), [&](cScenario&) {
+        unit->bodyOrientation = {0, facing, facing};
+        unit->turretOrientation = {0, facing, facing};
+    });
+    return true;
+}
+
+void cSession::setStartingView(uint16_t position) {
+    edit("Set Starting View", [&](cScenario& scenario) { scenario.tacticalPos = position; });
+}
+
+void cSession::setCursorCell(uint16_t position) {
+    edit("Set Cursor", [&](cScenario& scenario) { scenario.cursorPos = position; });
 }
 
 void cSession::setHouse(int house) {

@@ -86,10 +86,35 @@ public:
     void choosePending(cObject::Kind kind, uint16_t type);
     void dropPending();
     cObject* pending() const { return mPending.get(); }
+    // Why the waiting object cannot be placed with its top-left cell at
+    // `position`, in the game's rule that one object holds a cell: a unit
+    // needs a free cell (or a concrete slab); a structure needs every cell of
+    // its layout on the map and free. Empty when it can be placed.
+    std::string placementRefusal(uint16_t position) const;
     // Places an object like the waiting one on the cell (a structure with
     // health 256; a unit with health 256, angle 64 and the order "Area
-    // Guard"), as an edit; the waiting object is dropped. False when none waits.
+    // Guard"), as an edit. The waiting object stays chosen, so that the next
+    // click places another. False when none waits or the cell refuses it.
     bool placePendingAt(uint16_t position);
+    // Places one like the waiting object on each cell of a dragged path that
+    // accepts it, all as a single edit. Returns how many were placed.
+    int placePendingAlong(const std::vector<uint16_t>& path);
+
+    // The selection: a cell and which of the objects on it (a loaded file can
+    // stack several). Choosing the selected cell again moves on to the next.
+    void selectAt(uint16_t position);
+    // The selected unit or structure, or null.
+    cObject* selected() const;
+    uint16_t selectedPosition() const { return mSelectedPosition; }
+    // Removes the selected object only, as an edit; false when none is selected.
+    bool deleteSelected();
+    // Turns the selected unit a quarter to the right, body and turret alike
+    // (the file stores one facing); false when no unit is selected.
+    bool rotateSelected();
+    // The view the game starts with ("TacticalPos") and its cursor cell
+    // ("CursorPos"), each set only through these edits.
+    void setStartingView(uint16_t position);
+    void setCursorCell(uint16_t position);
 
     int house() const { return mHouse; }
     // Also makes the waiting object one of that house.
@@ -109,6 +134,8 @@ private:
         uint16_t type;
     };
     void remakePending();
+    void placeAt(cScenario& scenario, uint16_t position) const;
+    std::string pendingName() const;
     void notify(cSessionChange change);
     // The view keeps its position in the scenario outside any edit: that is
     // taken into the current state before a step is recorded or moved over.
@@ -126,6 +153,8 @@ private:
     std::unique_ptr<PendingChoice> mPendingChoice;
     std::unique_ptr<cObject> mPending;
     int mHouse = 0;
+    uint16_t mSelectedPosition = cObject::offMap;
+    size_t mSelectedLayer = 0;
     std::map<int, Listener> mListeners;
     int mNextListener = 0;
 };

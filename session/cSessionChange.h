@@ -7,4 +7,5 @@ enum class cSessionChange {
     DocumentSaved,      // the open scenario was written; its unsaved mark is gone
     PreviewChanged,     // a preview started, changed or ended
     PendingChanged,     // the object waiting to be placed, or the chosen house
+    SelectionChanged,   // another object or cell is selected
 };

@@ -3,8 +3,7 @@
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSurface.h"
-#include "render/cWholeMapContext.h"
-#include "render/encodeEnlargedPng.h"
+#include "render/wholeMapPicture.h"
 #include "render/writePng.h"
 #include "session/cSession.h"
 #include "model/cScenario.h"
@@ -23,7 +22,7 @@ struct RenderArguments {
 };
 
 std::string renderMap(cSession& session, int zoom) {
-    return encodeEnlargedPng(*cWholeMapContext::compose(session), zoom);
+    return wholeMapPicture(session, zoom);
 }
 
 // The minimap as the editor shows it after loading: the scenario's view in

@@ -12,27 +12,20 @@
 #include <cstdint>
 
 // clang-format off
-wxBEGIN_EVENT_TABLE(cPanelMinimap, wxFrame)
-    EVT_CLOSE(cPanelMinimap::onClose)
+wxBEGIN_EVENT_TABLE(cPanelMinimap, wxPanel)
     EVT_PAINT(cPanelMinimap::onPaint)
     EVT_MOUSE_EVENTS(cPanelMinimap::onMouse)
 wxEND_EVENT_TABLE()
     // clang-format on
 
-    cPanelMinimap::cPanelMinimap(wxWindow* parent, const wxString& title, cSession& session,
-                                 cSessionRenderers& renderers)
-    : wxFrame(parent, 1, title, wxDefaultPosition, wxDefaultSize,
-              wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT |
-                  wxFRAME_NO_TASKBAR,
-              "frame"),
+    cPanelMinimap::cPanelMinimap(wxWindow* parent, cSession& session, cSessionRenderers& renderers)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(side, side), wxBORDER_NONE, "minimap"),
       mSession(session), mRenderers(renderers) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetSize(134, 156);
-    Centre();
+    SetMinSize(wxSize(side, side));
     SetBackgroundColour(wxColour(0, 0, 0, 255));
+    SetToolTip("Map overview: click to move the view there");
 }
-
-void cPanelMinimap::onClose(wxCloseEvent&) { Hide(); }
 
 void cPanelMinimap::onPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
@@ -49,18 +42,7 @@ void cPanelMinimap::onMouse(wxMouseEvent& event) {
     cScreenPlayfield& view = mRenderers.playfield();
     const int columns = mSession.viewColumns;
     const int rows = mSession.viewRows;
-    const auto& area = view.playArea();
-    int vx = event.GetX() / 2 - columns / 2;
-    int vy = event.GetY() / 2 - rows / 2;
-    if (vy < area.y)
-        vy = area.y;
-    if (vy + rows > area.y + area.height)
-        vy = area.y + area.height - rows + 1;
-    if (vx < area.x)
-        vx = area.x;
-    if (vx + columns > area.x + area.width)
-        vx = area.x + area.width - columns + 1;
-    view.setView(static_cast<int16_t>(vx) < 0 ? 0 : vx, static_cast<int16_t>(vy) < 0 ? 0 : vy);
+    view.setView(event.GetX() / 2 - columns / 2, event.GetY() / 2 - rows / 2);
     if (mapView)
         mapView->Refresh(false);
     Refresh(false);

@@ -1,22 +1,23 @@
 #pragma once
 
-#include <wx/frame.h>
+#include <wx/panel.h>
 
-// The "Map Overview" window: the whole play area at one to three pixels per
-// cell, doubled, with the visible part outlined; a left click centres the main
-// view there. Closing it only hides it.
+// The map overview docked beside the map: the whole play area at one to
+// three pixels per cell, doubled, with the visible part outlined; a left click
+// centres the main view there.
 class cSession;
 class cSessionRenderers;
 
-class cPanelMinimap : public wxFrame {
+class cPanelMinimap : public wxPanel {
 public:
-    cPanelMinimap(wxWindow* parent, const wxString& title, cSession& session, cSessionRenderers& renderers);
+    static constexpr int side = 128;
+
+    cPanelMinimap(wxWindow* parent, cSession& session, cSessionRenderers& renderers);
 
     // Repainted when a click moves the view; null when there is none.
     wxWindow* mapView = nullptr;
 
 private:
-    void onClose(wxCloseEvent& event);
     void onPaint(wxPaintEvent& event);
     void onMouse(wxMouseEvent& event);
 

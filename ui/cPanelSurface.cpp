@@ -1,6 +1,7 @@
 #include "ui/cPanelSurface.h"
 
 #include "edit/cMapListEdits.h"
+#include "game/landscapeTypeName.h"
 #include "game/cGameNames.h"
 #include "model/cHouse.h"
 #include "model/cMapGrid.h"
@@ -17,6 +18,11 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -32,54 +38,65 @@ constexpr unsigned kZoomMax = 4;
 wxBEGIN_EVENT_TABLE(cPanelSurface, wxPanel)
     EVT_TIMER(cPanelSurface::ID_SCROLL_TIMER, cPanelSurface::onTimer)
     EVT_MENU_RANGE(cPanelSurface::ID_ORDER_FIRST, cPanelSurface::ID_ORDER_LAST, cPanelSurface::onOrder)
-    EVT_CLOSE(cPanelSurface::onClose)
     EVT_SIZE(cPanelSurface::onResize)
     EVT_RIGHT_DOWN(cPanelSurface::onRightDown)
     EVT_PAINT(cPanelSurface::onPaint)
     EVT_MOUSE_EVENTS(cPanelSurface::onMouse)
+    EVT_KEY_DOWN(cPanelSurface::onKey)
     EVT_MENU(cPanelSurface::ID_DELETE, cPanelSurface::onDelete)
     EVT_MENU(cPanelSurface::ID_ROTATE, cPanelSurface::onRotate)
     EVT_MENU(cPanelSurface::ID_ADD_BLOOM, cPanelSurface::onAddToList)
     EVT_MENU(cPanelSurface::ID_ADD_FIELD, cPanelSurface::onAddToList)
     EVT_MENU(cPanelSurface::ID_ADD_SPECIAL, cPanelSurface::onAddToList)
+    EVT_MENU(cPanelSurface::ID_SET_STARTING_VIEW, cPanelSurface::onSetStartingView)
+    EVT_MENU(cPanelSurface::ID_SET_CURSOR, cPanelSurface::onSetCursor)
 wxEND_EVENT_TABLE()
     // clang-format on
 
     cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRenderers& renderers)
-    : wxPanel(parent, 1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel"),
+    : wxPanel(parent, 1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel"),
       scrollTimer(this, ID_SCROLL_TIMER), mSession(session), mRenderers(renderers) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     buildMenus();
-    SetPosition(wxPoint(8, 8));
-    SetSize(320, 334);
-    CentreOnParent();
+    // The menu bar's menus open over the panel: scrolling waits while one is open.
+    if (wxWindow* top = wxGetTopLevelParent(this)) {
+        top->Bind(wxEVT_MENU_OPEN, &cPanelSurface::onMenuOpen, this);
+        top->Bind(wxEVT_MENU_CLOSE, &cPanelSurface::onMenuClose, this);
+    }
 }
 
-cPanelSurface::~cPanelSurface() { scrollTimer.Stop(); }
+cPanelSurface::~cPanelSurface() {
+    scrollTimer.Stop();
+    if (wxWindow* top = wxGetTopLevelParent(this)) {
+        top->Unbind(wxEVT_MENU_OPEN, &cPanelSurface::onMenuOpen, this);
+        top->Unbind(wxEVT_MENU_CLOSE, &cPanelSurface::onMenuClose, this);
+    }
+}
 
 void cPanelSurface::buildMenus() {
     menuStructure = std::make_unique<wxMenu>();
-    menuStructure->Append(ID_DELETE, "Delete");
+    menuStructure->Append(ID_DELETE, "Delete\tDel");
 
     menuUnit = std::make_unique<wxMenu>();
-    menuUnit->Append(ID_ROTATE, "Rotate");
+    menuUnit->Append(ID_ROTATE, "Rotate\tR");
     auto* orders = new wxMenu();
-    orders->Append(ID_ORDER_FIRST, "Order");
     menuUnit->AppendSubMenu(orders, "Orders");
     menuUnit->AppendSeparator();
-    menuUnit->Append(ID_DELETE, "Delete");
+    menuUnit->Append(ID_DELETE, "Delete\tDel");
 
     menuCell = std::make_unique<wxMenu>();
     menuCell->Append(ID_ADD_BLOOM, "Add Spice Bloom");
     menuCell->Append(ID_ADD_FIELD, "Add Spice Field");
     menuCell->Append(ID_ADD_SPECIAL, "Add Special");
     menuCell->AppendSeparator();
-    menuCell->Append(ID_DELETE, "Delete");
+    menuCell->Append(ID_SET_CURSOR, "Set Cursor Here");
+    menuCell->Append(ID_SET_STARTING_VIEW, "Set Starting View Here");
+    menuCell->AppendSeparator();
+    menuCell->Append(ID_DELETE, "Delete\tDel");
 
-    orders->Destroy(ID_ORDER_FIRST);
     const cGameNames& names = mSession.game().names();
     for (int i = 0; i < kActionCount; ++i)
-        orders->InsertCheckItem(i, ID_ORDER_FIRST + i, wxString::FromUTF8(names.actionName(i).c_str()));
+        orders->AppendCheckItem(ID_ORDER_FIRST + i, wxString::FromUTF8(names.actionName(i).c_str()));
 }
 
 void cPanelSurface::viewUpdate(unsigned newZoom, int height, int width) {
@@ -91,9 +108,9 @@ void cPanelSurface::viewUpdate(unsigned newZoom, int height, int width) {
     cScreenPlayfield& view = playfield();
     view.width = w;
     view.height = h;
-    view.invalidate();
     mSession.viewColumns = static_cast<int>(w / zoom / 16 + 1);
     mSession.viewRows = static_cast<int>(h / zoom / 16 + 1);
+    view.invalidate();
     Refresh(false);
     repaintMinimap();
 }
@@ -105,16 +122,33 @@ void cPanelSurface::repaintMinimap() {
         minimapView->Refresh(false);
 }
 
-uint16_t cPanelSurface::hoveredPosition() const {
-    const cScreenPlayfield& view = mRenderers.playfield();
-    const uint16_t row = static_cast<uint16_t>(view.viewY + mouseY / 16);
-    const uint16_t column = static_cast<uint16_t>(view.viewX + mouseX / 16);
-    return static_cast<uint16_t>(row * 64 + column);
+uint16_t cPanelSurface::hoveredPosition() const { return mRenderers.playfield().cellAt(mouseX, mouseY); }
+
+std::string cPanelSurface::hoveredDescription() const {
+    const uint16_t position = hoveredPosition();
+    if (!mouseInside || position == cObject::offMap)
+        return "";
+    const cScenario& scenario = mSession.shownDocument();
+    std::string text = "Column " + std::to_string(position % 64) + ", row " + std::to_string(position / 64) +
+                       " (cell " + std::to_string(position) + ")  " +
+                       landscapeTypeName(scenario.grid().landscapeTypeAt(position));
+    const cGameNames& names = mSession.game().names();
+    for (const cObject* object : scenario.objectsAt(position)) {
+        const std::string type = object->isUnit() ? names.unitTypeName(object->typeIndex)
+                                                  : names.structureTypeName(object->typeIndex);
+        text += "  " + type + " (" + names.houseName(object->owner->index) + ")";
+    }
+    return text;
+}
+
+void cPanelSurface::tellMessage(const std::string& text) {
+    if (showMessage)
+        showMessage(text);
 }
 
 void cPanelSurface::onPaint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    if (paintTo(dc))
+    if (paintTo(dc) && !scrollTimer.IsRunning())
         scrollTimer.Start(100, wxTIMER_CONTINUOUS);
 }
 
@@ -139,8 +173,12 @@ void cPanelSurface::onResize(wxSizeEvent& event) {
 }
 
 void cPanelSurface::onMouse(wxMouseEvent& event) {
-    mouseOutside = false;
-    cScreenPlayfield& view = playfield();
+    if (event.Leaving()) {
+        mouseInside = false;
+        if (showHover)
+            showHover("");
+        return;
+    }
     const int rotation = event.GetWheelRotation();
     // The wheel (with or without Ctrl) zooms between 1 and 4 and stops there.
     if (rotation > 0)
@@ -150,134 +188,233 @@ void cPanelSurface::onMouse(wxMouseEvent& event) {
 
     const wxPoint at = event.GetPosition();
     const wxSize client = GetClientSize();
-    if (at.x < 0 || at.y < 0 || at.x >= client.x || at.y >= client.y) {
-        mouseOutside = true;
-        return;
+    mouseInside = at.x >= 0 && at.y >= 0 && at.x < client.x && at.y < client.y;
+    if (mouseInside) {
+        mouseX = static_cast<int>(static_cast<unsigned>(at.x) / zoom);
+        mouseY = static_cast<int>(static_cast<unsigned>(at.y) / zoom);
     }
-    mouseX = static_cast<int>(static_cast<unsigned>(at.x) / zoom);
-    mouseY = static_cast<int>(static_cast<unsigned>(at.y) / zoom);
-    if (mouseX == 0 || mouseY == 0)
-        mouseOutside = true;
-    hoveredCell = mouseOutside ? nullptr : &mSession.document().grid()[hoveredPosition()];
-
-    if (event.LeftDown() && hoveredCell) {
-        const uint16_t position = view.cellAt(mouseX, mouseY);
-        mSession.document().cursorPos = hoveredCell->position;
-        if (mSession.pending())
-            mSession.placePendingAt(position);
-        view.select(position);
+    if (playfield().mouseMove(mouseX, mouseY) || mSession.pending())
         Refresh(false);
-    }
+    if (showHover)
+        showHover(hoveredDescription());
+
+    if (event.LeftDown() && mouseInside)
+        leftDown();
+    else if (event.Dragging() && event.LeftIsDown() && !mStroke.empty() && mouseInside)
+        dragTo(hoveredPosition());
+    if (event.LeftUp())
+        finishStroke();
     if (rotation != 0)
         zoomTowardsMouse();
     repaintMinimap();
 }
 
-void cPanelSurface::zoomTowardsMouse() {
-    cScreenPlayfield& view = playfield();
-    const int16_t columns = static_cast<int16_t>(mSession.viewColumns);
-    const int16_t rows = static_cast<int16_t>(mSession.viewRows);
-    const auto& area = view.playArea();
-    const int16_t ax = static_cast<int16_t>(area.x), ay = static_cast<int16_t>(area.y);
-    const int16_t aw = static_cast<int16_t>(area.width), ah = static_cast<int16_t>(area.height);
-    int16_t nx = static_cast<int16_t>(mouseX / 16 - columns / 4 + view.viewX);
-    int16_t ny = static_cast<int16_t>(mouseY / 16 - rows / 4 + view.viewY);
-    if (nx < ax)
-        nx = ax;
-    if (nx + columns > ax + aw)
-        nx = static_cast<int16_t>(ax + aw - columns);
-    if (ny < ay)
-        ny = ay;
-    if (ny + rows > ay + ah)
-        ny = static_cast<int16_t>(ay + ah - rows);
-    if (ax <= nx && nx <= ax + aw && ay <= ny && ny <= ay + ah) {
-        view.setView(nx, ny);
-        Refresh(false);
+bool cPanelSurface::paintsAlongDrag() const {
+    const cObject* pending = mSession.pending();
+    return pending && pending->isStructure() && (pending->isSlab() || pending->typeIndex == cStructure::wallType);
+}
+
+void cPanelSurface::leftDown() {
+    SetFocus();
+    const uint16_t position = hoveredPosition();
+    if (position == cObject::offMap)
+        return;
+    if (paintsAlongDrag()) {
+        mStroke.assign(1, position);
+        CaptureMouse();
+        return;
+    }
+    if (mSession.pending()) {
+        const std::string refusal = mSession.placementRefusal(position);
+        if (!refusal.empty())
+            tellMessage(refusal);
+        else if (mSession.placePendingAt(position))
+            tellMessage("");
+    } else {
+        mSession.selectAt(position);
+        playfield().setSelectedCell(position);
+    }
+    Refresh(false);
+}
+
+// The cells between the last one of the stroke and `position`, so that a
+// quick drag leaves no gaps.
+void cPanelSurface::dragTo(uint16_t position) {
+    if (position == cObject::offMap)
+        return;
+    int column = mStroke.back() % 64;
+    int row = mStroke.back() / 64;
+    const int toColumn = position % 64;
+    const int toRow = position / 64;
+    while (column != toColumn || row != toRow) {
+        column += (toColumn > column) - (toColumn < column);
+        row += (toRow > row) - (toRow < row);
+        const uint16_t cell = static_cast<uint16_t>(row * 64 + column);
+        if (std::find(mStroke.begin(), mStroke.end(), cell) == mStroke.end())
+            mStroke.push_back(cell);
     }
 }
 
+void cPanelSurface::finishStroke() {
+    if (HasCapture())
+        ReleaseMouse();
+    if (mStroke.empty())
+        return;
+    const std::vector<uint16_t> stroke = std::move(mStroke);
+    mStroke.clear();
+    const std::string refusal = mSession.placementRefusal(stroke.front());
+    if (mSession.placePendingAlong(stroke) == 0)
+        tellMessage(refusal.empty() ? "Nothing could be placed along the drag." : refusal);
+    else
+        tellMessage("");
+    Refresh(false);
+}
+
+void cPanelSurface::zoomTowardsMouse() {
+    cScreenPlayfield& view = playfield();
+    view.setView(mouseX / 16 - mSession.viewColumns / 4 + view.viewX, mouseY / 16 - mSession.viewRows / 4 + view.viewY);
+    Refresh(false);
+}
+
+// The pointer is asked where it is, not only remembered: after a popup
+// menu or while the window is inactive the last motion event may be stale.
 void cPanelSurface::onTimer(wxTimerEvent&) {
-    if (!mouseOutside && playfield().mouseMove(mouseX, mouseY))
+    if (!mouseInside || menuOpen || !IsShownOnScreen())
+        return;
+    if (!GetClientRect().Contains(ScreenToClient(wxGetMousePosition()))) {
+        mouseInside = false;
+        return;
+    }
+    if (playfield().mouseMove(mouseX, mouseY)) {
         Refresh(false);
+        repaintMinimap();
+    }
+}
+
+void cPanelSurface::onMenuOpen(wxMenuEvent& event) {
+    menuOpen = true;
+    event.Skip();
+}
+
+void cPanelSurface::onMenuClose(wxMenuEvent& event) {
+    menuOpen = false;
+    mouseInside = false;
+    event.Skip();
+}
+
+void cPanelSurface::popup(wxMenu& menu) {
+    menuOpen = true;
+    cUserPrompts::popupMenu(*this, menu);
+    menuOpen = false;
+    // The pointer may now be anywhere: wait for it to move over the map again.
+    mouseInside = false;
 }
 
 void cPanelSurface::onRightDown(wxMouseEvent& event) {
     onMouse(event);
-    if (!hoveredCell)
+    const uint16_t position = hoveredPosition();
+    if (position == cObject::offMap)
         return;
-    cObject* occupant = hoveredCell->occupant;
-    if (occupant && occupant->isUnit()) {
-        const auto* unit = static_cast<const cUnit*>(occupant);
+    mMenuCell = position;
+    if (mSession.selectedPosition() != position) {
+        mSession.selectAt(position);
+        playfield().setSelectedCell(position);
+    }
+    const cObject* chosen = mSession.selected();
+    if (chosen && chosen->isUnit()) {
+        const auto* unit = static_cast<const cUnit*>(chosen);
         for (int i = 0; i < kActionCount; ++i)
             menuUnit->Check(ID_ORDER_FIRST + i, unit->action == i);
-        cUserPrompts::popupMenu(*this, *menuUnit);
-    } else if (occupant && occupant->isStructure()) {
-        cUserPrompts::popupMenu(*this, *menuStructure);
+        popup(*menuUnit);
+    } else if (chosen && chosen->isStructure()) {
+        popup(*menuStructure);
     } else {
-        const uint16_t type = mSession.document().grid().landscapeTypeAt(hoveredCell->position);
-        if (type != 4 && type != 5 && type != 7)
-            cUserPrompts::popupMenu(*this, *menuCell);
+        popup(*menuCell);
+    }
+}
+
+void cPanelSurface::onKey(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if ((key == WXK_DELETE || key == WXK_NUMPAD_DELETE) && !event.HasAnyModifiers()) {
+        wxCommandEvent command(wxEVT_MENU, ID_DELETE);
+        onDelete(command);
+    } else if ((key == 'R' || key == 'r') && !event.HasAnyModifiers()) {
+        wxCommandEvent command(wxEVT_MENU, ID_ROTATE);
+        onRotate(command);
+    } else {
+        event.Skip();
     }
 }
 
 void cPanelSurface::onRotate(wxCommandEvent&) {
-    if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
-        return;
-    auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
-    mSession.edit("Rotate", [&](cScenario&) { unit->bodyOrientation[2] = static_cast<uint8_t>(unit->bodyOrientation[2] + 64); });
-    viewUpdate(0, 0, 0);
+    if (!mSession.rotateSelected())
+        tellMessage("Select a unit to rotate it.");
+    Refresh(false);
 }
 
 void cPanelSurface::onOrder(wxCommandEvent& event) {
-    if (!hoveredCell || !hoveredCell->occupant || !hoveredCell->occupant->isUnit())
+    cObject* chosen = mSession.selected();
+    if (!chosen || !chosen->isUnit())
         return;
-    auto* unit = static_cast<cUnit*>(hoveredCell->occupant);
-    mSession.edit("Order", [&](cScenario&) { unit->action = static_cast<uint16_t>(event.GetId() - ID_ORDER_FIRST); });
+    auto* unit = static_cast<cUnit*>(chosen);
+    const int order = event.GetId() - ID_ORDER_FIRST;
+    mSession.edit("Order " + mSession.game().names().actionName(order),
+                  [&](cScenario&) { unit->action = static_cast<uint16_t>(order); });
 }
 
 void cPanelSurface::onDelete(wxCommandEvent&) {
-    if (!hoveredCell)
+    if (mSession.deleteSelected()) {
+        Refresh(false);
         return;
-    cObject* occupant = hoveredCell->occupant;
-    if (occupant && occupant->isUnit()) {
-        mSession.edit("Delete", [&](cScenario&) { occupant->owner->removeUnit(static_cast<cUnit*>(occupant)); });
-    } else if (occupant && occupant->isStructure()) {
-        mSession.edit("Delete", [&](cScenario&) { occupant->owner->removeStructure(static_cast<cStructure*>(occupant)); });
-    } else {
-        const uint16_t position = hoveredPosition();
-        if (mSession.document().grid().landscapeTypeAt(position) != cMapGrid::landscapeBloom)
-            return;
-        std::string list = mSession.document().bloomList;
-        if (!cMapListEdits::remove(list, position))
-            return;
-        mSession.edit("Delete Bloom", [&](cScenario& changed) {
-            hoveredCell->occupant = nullptr;
-            hoveredCell->overlayTile = cMapCell::noOverlay;
-            changed.bloomList = list;
-            changed.buildMap();
-        });
     }
-    viewUpdate(0, 0, 0);
+    const uint16_t position = mSession.selectedPosition();
+    const cMapCell* cell = mSession.document().grid().at(position);
+    if (!cell || mSession.document().grid().landscapeTypeAt(position) != cMapGrid::landscapeBloom)
+        return;
+    std::string list = mSession.document().bloomList;
+    if (!cMapListEdits::remove(list, position))
+        return;
+    mSession.edit("Delete Bloom", [&](cScenario& changed) {
+        cMapCell& changedCell = changed.grid()[position];
+        changedCell.occupant = nullptr;
+        changedCell.overlayTile = cMapCell::noOverlay;
+        changed.bloomList = list;
+        changed.buildMap();
+    });
+    Refresh(false);
 }
 
 void cPanelSurface::onAddToList(wxCommandEvent& event) {
-    if (!hoveredCell)
+    if (mMenuCell == cObject::offMap)
         return;
-    cScenario& scenario = mSession.document();
-    std::string* list = event.GetId() == ID_ADD_BLOOM   ? &scenario.bloomList
-                        : event.GetId() == ID_ADD_FIELD ? &scenario.fieldList
-                                                        : &scenario.specialList;
-    std::string changedList = *list;
-    if (!cMapListEdits::add(changedList, hoveredPosition()))
+    const int id = event.GetId();
+    const auto listOf = [id](cScenario& scenario) -> std::string& {
+        return id == ID_ADD_BLOOM ? scenario.bloomList : id == ID_ADD_FIELD ? scenario.fieldList : scenario.specialList;
+    };
+    std::string changedList = listOf(mSession.document());
+    if (!cMapListEdits::add(changedList, mMenuCell))
         return;
-    mSession.edit(event.GetId() == ID_ADD_BLOOM   ? "Add Spice Bloom"
-                  : event.GetId() == ID_ADD_FIELD ? "Add Spice Field"
-                                                  : "Add Special",
+    mSession.edit(id == ID_ADD_BLOOM ? "Add Spice Bloom" : id == ID_ADD_FIELD ? "Add Spice Field" : "Add Special",
                   [&](cScenario& changed) {
-        *list = changedList;
+        listOf(changed) = changedList;
         changed.buildMap();
     });
-    viewUpdate(0, 0, 0);
 }
 
-void cPanelSurface::onClose(wxCloseEvent&) {}
+void cPanelSurface::setStartingViewHere() {
+    const cScreenPlayfield& view = mRenderers.playfield();
+    const int column = std::max<int>(view.viewX, view.playArea().x);
+    const int row = std::max<int>(view.viewY, view.playArea().y);
+    mSession.setStartingView(static_cast<uint16_t>(row * 64 + column));
+    tellMessage("The scenario now starts with this view.");
+}
+
+void cPanelSurface::onSetStartingView(wxCommandEvent&) { setStartingViewHere(); }
+
+void cPanelSurface::onSetCursor(wxCommandEvent&) {
+    if (mMenuCell == cObject::offMap)
+        return;
+    mSession.setCursorCell(mMenuCell);
+    playfield().setSelectedCell(mMenuCell);
+    Refresh(false);
+}

@@ -10,9 +10,9 @@
 using fixtures::colourOf;
 using fixtures::RenderWorld;
 
-// A whole picture, pixel by pixel: the black column left of the play area, a
-// selected 2 x 2 structure of tiles a b / c d, and a unit whose turret is
-// raised two pixels above its body's centre.
+// A whole picture, pixel by pixel: a selected 2 x 2 structure of tiles
+// a b / c d at the play area's left edge, and a unit whose turret is raised
+// two pixels above its body's centre.
 TEST(PlayfieldPicture, MatchesTheDrawing) {
     const uint16_t turret = RenderWorld::units2First + 30;
     ExeImageBuilder b;
@@ -24,7 +24,7 @@ TEST(PlayfieldPicture, MatchesTheDrawing) {
     world.addShape(turret, 10, 10, 40);
     for (uint16_t p = 0; p < 4096; ++p)
         world.map[p].tile = 100;
-    world.tactical = 10 * 64;
+    world.tactical = 10 * 64 + 1;
     world.cursor = 10 * 64 + 2;
     world.house(0).addStructure(3, 256, 10 * 64 + 1);
     world.house(0).addUnit(0, 256, 11 * 64 + 3, 0, 0);
@@ -47,37 +47,37 @@ TEST(PlayfieldPicture, MatchesTheDrawing) {
         drawn += '\n';
     }
     const std::string expected =
-        "                WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................\n"
-        "                WcccccccccccccccdddddddddddddddW................\n"
-        "                WcccccccccccccccdddddddddddddddW...TTTTTTTTTT...\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BBBBBBBBBBBB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BBBBBBBBBBBB..\n"
-        "                WcccccccccccccccdddddddddddddddW..BBBBBBBBBBBB..\n"
-        "                WcccccccccccccccdddddddddddddddW................\n"
-        "                WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW................\n";
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WaaaaaaaaaaaaaaabbbbbbbbbbbbbbbW................................\n"
+        "WcccccccccccccccdddddddddddddddW................................\n"
+        "WcccccccccccccccdddddddddddddddW...TTTTTTTTTT...................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BTTTTTTTTTTB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BBBBBBBBBBBB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BBBBBBBBBBBB..................\n"
+        "WcccccccccccccccdddddddddddddddW..BBBBBBBBBBBB..................\n"
+        "WcccccccccccccccdddddddddddddddW................................\n"
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW................................\n";
     EXPECT_EQ(drawn, expected);
 }

@@ -129,13 +129,13 @@ TEST(cMinimap, WideViewIsPushedLeft) {
 }
 
 // The scenario may say its view is at column 0 although the play area starts
-// at 1: the outline starts just left of the picture.
-TEST(cMinimap, OutlineLeftOfThePictureIsClipped) {
+// at 1: the view is kept inside, and so is its outline.
+TEST(cMinimap, ViewLeftOfThePlayAreaIsOutlinedInside) {
     MinimapScene s(0, 4, 3);
     s.draw(0, 10);
     EXPECT_EQ(s.pixel(0, 9), kWhite);
-    EXPECT_EQ(s.pixel(2, 9), kWhite);
-    EXPECT_EQ(s.pixel(2, 10), kWhite);
-    EXPECT_EQ(s.pixel(0, 10), colourOf(kSand));
+    EXPECT_EQ(s.pixel(3, 9), kWhite);
+    EXPECT_EQ(s.pixel(0, 10), kWhite);
+    EXPECT_EQ(s.pixel(1, 10), colourOf(kSand));
     EXPECT_EQ(s.pixel(63, 9), 0u);
 }

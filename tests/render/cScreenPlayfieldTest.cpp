@@ -125,7 +125,8 @@ TEST(cScreenPlayfield, UnknownMapScaleShowsTheWholeMap) {
 TEST(cScreenPlayfield, TerrainShowsOverlaysAndStaysBlackOutsideThePlayArea) {
     Scene s;
     s.world->scale = 1; // play area from cell (16, 16)
-    s.world->tactical = at(15, 15);
+    s.world->columns = 36; // 35 whole cells: the 32 of the play area are centred, from cell 15
+    s.world->rows = 36;
     s.world->map[at(16, 16)].tile = 120;
     s.world->map[at(17, 16)].overlayTile = 121;
     s.draw();
@@ -163,7 +164,7 @@ TEST(cScreenPlayfield, TerrainIsRebuiltOnlyWhenDirtyOrMoved) {
     s.playfield().setView(11, 10);
     s.draw();
     EXPECT_EQ(s.pixel(0, 0), colourOf(51));
-    EXPECT_EQ(s.world->tactical, at(11, 10));
+    EXPECT_EQ(s.world->tactical, at(10, 10)) << "moving the view is no change of the starting view";
 }
 
 // One cached tile, two houses: each structure shows its own house's colours.
@@ -327,16 +328,23 @@ TEST(cScreenPlayfield, SelectedStructureIsOutlinedAndClipped) {
     EXPECT_EQ(s.pixel(16, 10), colourOf(kGround));
 }
 
-TEST(cScreenPlayfield, PlacementOutlineIsAnchoredAtTheOccupant) {
+// The outline stands where a click would place the structure, its top-left
+// at the hovered cell, even over another structure, and is red where the
+// object cannot go.
+TEST(cScreenPlayfield, PlacementOutlineStandsWhereTheClickPlaces) {
     Scene s;
     s.world->house(0).addStructure(kBigStructure, 256, at(11, 10));
     s.world->pending = s.world->house(0).makeStructure(kBigStructure, 256, 0xFFFF);
     EXPECT_TRUE(s.playfield().mouseMove(40, 20)) << "the hovered cell changed while placing";
     EXPECT_FALSE(s.playfield().mouseMove(41, 21));
     s.draw();
-    EXPECT_EQ(s.pixel(16, 0), kWhite);
-    EXPECT_EQ(s.pixel(47, 31), kWhite);
-    EXPECT_EQ(s.pixel(17, 1), colourOf(130));
+    EXPECT_EQ(s.pixel(32, 16), kWhite);
+    EXPECT_EQ(s.pixel(63, 16), kWhite);
+    EXPECT_EQ(s.pixel(32, 47), kWhite);
+    EXPECT_EQ(s.pixel(16, 0), colourOf(130)) << "no outline round the structure already there";
+    s.world->allowPlacement = false;
+    s.draw();
+    EXPECT_EQ(s.pixel(32, 16), cScreenPlayfield::red);
 }
 
 TEST(cScreenPlayfield, UnitPlacementShowsOneCell) {
@@ -375,7 +383,7 @@ TEST(cScreenPlayfield, ClickPlacesTheWaitingObject) {
 }
 
 // Each call moves the view at most one cell per direction, never past the
-// play area (scale 1: cells 16..47), and stores the scenario's "TacticalPos".
+// play area (scale 1: cells 16..47), and leaves the scenario's "TacticalPos" alone.
 TEST(cScreenPlayfield, EdgeScrollingStaysInThePlayArea) {
     const struct {
         int startX, startY, mouseX, mouseY, endX, endY;
@@ -394,20 +402,42 @@ TEST(cScreenPlayfield, EdgeScrollingStaysInThePlayArea) {
         EXPECT_EQ(s.playfield().viewX, c.endX);
         EXPECT_EQ(s.playfield().viewY, c.endY);
         EXPECT_EQ(moved, c.endX != c.startX || c.endY != c.startY);
-        EXPECT_EQ(s.world->tactical, at(c.endX, c.endY));
+        EXPECT_EQ(s.world->tactical, at(c.startX, c.startY));
     }
 }
 
-TEST(cScreenPlayfield, SetViewTurnsNegativeIntoZero) {
+// The view (3 x 2 whole cells here) stays inside the play area; a play area
+// smaller than the view is centred in it.
+TEST(cScreenPlayfield, SetViewKeepsTheViewInsideThePlayArea) {
+    const struct {
+        uint16_t scale;
+        int columns, x, y, endX, endY;
+    } cases[] = {
+        {0, 4, -3, 0xFFFF, 1, 61}, {0, 4, 70, 5, 60, 5}, {1, 4, 0, 0, 16, 16},
+        {1, 4, 47, 47, 45, 46},    {1, 40, 20, 20, 13, 20}, {1, 40, -9, 60, 13, 46},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " columns " << c.columns << " to " << c.x << ","
+                                        << c.y);
+        Scene s;
+        s.world->scale = c.scale;
+        s.world->columns = c.columns;
+        s.playfield().setView(c.x, c.y);
+        EXPECT_EQ(s.playfield().viewX, c.endX);
+        EXPECT_EQ(s.playfield().viewY, c.endY);
+        EXPECT_EQ(s.world->tactical, at(10, 10));
+    }
+}
+
+// Outside the play area a click finds no cell: nothing there to place on.
+TEST(cScreenPlayfield, CellAtIsNothingOutsideThePlayArea) {
     Scene s;
-    s.playfield().setView(-3, 0xFFFF);
-    EXPECT_EQ(s.playfield().viewX, 0);
-    EXPECT_EQ(s.playfield().viewY, 0);
-    s.playfield().setView(70, 5);
-    EXPECT_EQ(s.playfield().viewX, 70);
-    EXPECT_EQ(s.world->tactical, uint16_t(5 * 64 | 70));
-    s.draw(); // a view beyond the map shows nothing and touches no cell outside it
-    EXPECT_TRUE(s.all(0, 0, 64, 48, 0));
+    s.world->scale = 1;
+    s.world->columns = 40;
+    s.playfield().setView(20, 20);
+    ASSERT_EQ(s.playfield().viewX, 13);
+    EXPECT_EQ(s.playfield().cellAt(0, 0), cObject::offMap);
+    EXPECT_EQ(s.playfield().cellAt(3 * 16, 0), at(16, 20));
 }
 
 TEST(cScreenPlayfield, StructureSizeCountsTheLayoutsRowAndColumn) {

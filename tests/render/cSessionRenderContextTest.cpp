@@ -14,9 +14,6 @@ TEST(cSessionRenderContext, ReadsTheShownScenariosViewValues) {
     session.open({cScenarioSource::Kind::GameArchive, "SCENA001.INI"});
     EXPECT_EQ(context.grid(), &session.document().grid());
     EXPECT_EQ(context.mapScale(), session.document().mapScale);
-    context.setTacticalPos(1234);
-    EXPECT_EQ(session.document().tacticalPos, 1234);
-    EXPECT_FALSE(session.document().modified()) << "scrolling is no edit";
     EXPECT_EQ(context.viewColumns(), session.viewColumns);
 
     session.setPreview(std::make_unique<cScenario>(session.document()));

@@ -8,10 +8,13 @@
 #include "model/cHouse.h"
 #include "model/cMapGrid.h"
 #include "model/cScenario.h"
+#include "model/cStructure.h"
 #include "model/cUnit.h"
 #include "session/cGameData.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +38,7 @@ protected:
 };
 
 // Placing is an edit of the scenario: the new unit faces east under the order
-// "Area Guard", and the waiting object is gone.
+// "Area Guard"; the tool stays chosen, but the taken cell refuses a second one.
 TEST_F(cSessionTest, PlacingIsAnEditOfTheScenario) {
     session().setHouse(1);
     session().choosePending(cObject::Kind::Unit, 0);
@@ -43,7 +46,7 @@ TEST_F(cSessionTest, PlacingIsAnEditOfTheScenario) {
     EXPECT_EQ(session().pending()->owner, &session().document().house(1));
     const uint16_t position = freeCell();
     EXPECT_TRUE(session().placePendingAt(position));
-    EXPECT_EQ(session().pending(), nullptr);
+    EXPECT_NE(session().pending(), nullptr);
     EXPECT_TRUE(session().document().modified());
     auto* unit = dynamic_cast<cUnit*>(session().document().grid().at(position)->occupant);
     ASSERT_NE(unit, nullptr);
@@ -51,7 +54,9 @@ TEST_F(cSessionTest, PlacingIsAnEditOfTheScenario) {
     EXPECT_EQ(unit->bodyOrientation[2], 64);
     EXPECT_EQ(unit->action, game.game().names().action("Area Guard"));
     EXPECT_NE(std::find(changes.begin(), changes.end(), cSessionChange::DocumentEdited), changes.end());
-    EXPECT_FALSE(session().placePendingAt(position)) << "nothing waits any more";
+    EXPECT_FALSE(session().placementRefusal(position).empty());
+    EXPECT_FALSE(session().placePendingAt(position)) << "the cell is taken";
+    EXPECT_EQ(session().document().objectsAt(position).size(), 1u);
 }
 
 // The waiting object belongs to a house of the open scenario; a new scenario
@@ -103,6 +108,101 @@ TEST_F(cSessionTest, NewScenarioIsEmptyAndKeepsTheHouseSettings) {
     session().replaceDocument(std::move(made), {});
     EXPECT_EQ(session().source().kind, cScenarioSource::Kind::None);
     EXPECT_EQ(changes.back(), cSessionChange::DocumentReplaced);
+}
+
+// Every cell a structure would take must be on the map and free; the refusal
+// names the reason and leaves the document untouched.
+TEST_F(cSessionTest, StructureNeedsEveryLayoutCellFreeAndOnTheMap) {
+    session().choosePending(cObject::Kind::Structure, 8);
+    ASSERT_NE(session().pending(), nullptr);
+    const auto& pending = static_cast<const cStructure&>(*session().pending());
+    ASSERT_GT(pending.layoutCellsAt(0).size(), 1u) << "a structure of several cells";
+    EXPECT_FALSE(session().placementRefusal(63).empty()) << "past the right edge";
+    EXPECT_FALSE(session().placementRefusal(63 * 64).empty()) << "past the bottom edge";
+
+    uint16_t anchor = 20 * 64 + 20;
+    while (!session().placementRefusal(anchor).empty() || !session().placementRefusal(uint16_t(anchor + 5)).empty())
+        ++anchor;
+    const uint16_t taken = pending.layoutCellsAt(anchor).back();
+    session().choosePending(cObject::Kind::Unit, 0);
+    ASSERT_TRUE(session().placePendingAt(taken));
+    session().choosePending(cObject::Kind::Structure, 8);
+    EXPECT_FALSE(session().placePendingAt(anchor));
+    EXPECT_EQ(session().document().objectsAt(anchor).size(), 0u);
+    EXPECT_TRUE(session().placePendingAt(anchor + 5));
+}
+
+// A dragged path is one edit, and each cell of it takes at most one object.
+TEST_F(cSessionTest, PaintingAPathIsOneEdit) {
+    session().choosePending(cObject::Kind::Structure, cStructure::wallType);
+    const std::vector<uint16_t> path = {640 + 10, 640 + 11, 640 + 12, 640 + 12, 640 + 13};
+    changes.clear();
+    EXPECT_EQ(session().placePendingAlong(path), 4);
+    EXPECT_EQ(std::count(changes.begin(), changes.end(), cSessionChange::DocumentEdited), 1);
+    for (uint16_t position : path)
+        EXPECT_EQ(session().document().objectsAt(position).size(), 1u);
+}
+
+// Objects a file stacks on one cell are selected in turn, and deleting one
+// leaves the others with their cells; a structure that shared cells with the
+// deleted one gets its picture back.
+TEST_F(cSessionTest, StackedObjectsAreSelectedInTurnAndDeletedOneByOne) {
+    const uint16_t cell = 30 * 64 + 30;
+    cStructure* yard = nullptr;
+    session().edit("Load", [&](cScenario& s) { yard = s.house(0).addStructure(8, 256, 10 * 64 + 10); });
+    const std::vector<uint16_t> yardCells = yard->layoutCellsAt(yard->position);
+    std::vector<int> yardTiles;
+    for (uint16_t c : yardCells)
+        yardTiles.push_back(session().document().grid()[c].overlayTile);
+    session().edit("Load", [&](cScenario& s) {
+        s.house(0).addUnit(0, 256, cell, 0, 0);
+        s.house(1).addUnit(1, 256, cell, 0, 0);
+        s.house(0).addStructure(8, 256, 10 * 64 + 11);
+    });
+
+    ASSERT_EQ(session().document().objectsAt(cell).size(), 2u);
+    session().selectAt(cell);
+    cObject* first = session().selected();
+    session().selectAt(cell);
+    cObject* second = session().selected();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(session().deleteSelected());
+    const std::vector<cObject*> left = session().document().objectsAt(cell);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], first);
+    EXPECT_EQ(session().document().grid()[cell].occupant, first);
+
+    session().selectAt(10 * 64 + 11);
+    ASSERT_NE(session().selected(), yard);
+    EXPECT_TRUE(session().deleteSelected());
+    for (size_t k = 0; k < yardCells.size(); ++k) {
+        EXPECT_EQ(session().document().grid()[yardCells[k]].occupant, yard);
+        EXPECT_EQ(session().document().grid()[yardCells[k]].overlayTile, yardTiles[k]);
+    }
+}
+
+// The file stores one facing: rotating turns body and turret alike.
+TEST_F(cSessionTest, RotateTurnsBodyAndTurret) {
+    session().choosePending(cObject::Kind::Unit, 0);
+    const uint16_t position = freeCell();
+    ASSERT_TRUE(session().placePendingAt(position));
+    session().selectAt(position);
+    auto* unit = static_cast<cUnit*>(session().selected());
+    unit->turretOrientation = {0, 10, 10};
+    EXPECT_TRUE(session().rotateSelected());
+    EXPECT_EQ(unit->bodyOrientation[2], 128);
+    EXPECT_EQ(unit->turretOrientation[2], 128);
+}
+
+// The starting view and cursor change only through their edits.
+TEST_F(cSessionTest, StartingViewAndCursorAreEdits) {
+    session().setStartingView(1367);
+    session().setCursorCell(1400);
+    EXPECT_EQ(session().document().tacticalPos, 1367);
+    EXPECT_EQ(session().document().cursorPos, 1400);
+    EXPECT_EQ(std::count(changes.begin(), changes.end(), cSessionChange::DocumentEdited), 2);
 }
 
 TEST_F(cSessionTest, ListenersStopWhenUnsubscribed) {

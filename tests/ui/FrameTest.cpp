@@ -7,6 +7,7 @@
 #include "model/cScenario.h"
 #include "model/cStructure.h"
 #include "model/cUnit.h"
+#include "render/cScreenPlayfield.h"
 #include "session/cSession.h"
 #include "ui/cDialogLoadWarnings.h"
 #include "ui/cPanelMinimap.h"
@@ -15,10 +16,12 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
-#include <wx/toolbar.h>
+#include <wx/scrolwin.h>
+#include <wx/tglbtn.h>
 #include <wx/weakref.h>
 
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -44,14 +47,15 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
     ASSERT_TRUE(startEditor());
     wxMenuBar& bar = *frame->menuBar;
     ASSERT_EQ(bar.GetMenuCount(), 6u);
-    const char* titles[] = {"&File", "&Edit", "&House", "&Scenario", "&Options", "Help"};
+    const char* titles[] = {"&File", "&Edit", "&House", "&Scenario", "&View", "Help"};
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(bar.GetMenuLabel(i), titles[i]);
     const std::pair<int, const char*> items[] = {
         {1005, "New Scenario..."}, {7000, "Open..."}, {1007, "Save"}, {7010, "Save As..."},
         {7005, "Load Scenario PAK..."}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenaries"},
         {4003, "Basics"}, {4017, "Choam"}, {4016, "Houses"}, {4015, "Reinforcements"}, {4014, "Teams"},
-        {7003, "Minimap Lock"}, {7011, "Keys"}, {7004, "About"}};
+        {7003, "Show Minimap"}, {7006, "Set Starting View Here"}, {7007, "Export Picture..."}, {7011, "Keys"},
+        {7004, "About"}};
     for (const auto& [id, label] : items) {
         wxMenuItem* item = bar.FindItem(id);
         ASSERT_NE(item, nullptr) << id;
@@ -66,40 +70,76 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
     EXPECT_EQ(frame->dialogSave, nullptr);
 }
 
-TEST_F(FrameTest, ToolbarsCarryEveryTypeWithItsName)
+std::map<int, wxBitmapToggleButton*> paletteTools(cFrameHalvex& frame)
 {
-    ASSERT_TRUE(startEditor());
-    EXPECT_EQ(frame->toolbarStructures->GetToolsCount(), 19u);
-    EXPECT_EQ(frame->toolbarUnits->GetToolsCount(), 19u);
-    EXPECT_EQ(frame->toolbarStructures->GetToolShortHelp(3000 + 17), "Yard");
-    EXPECT_EQ(frame->toolbarUnits->GetToolShortHelp(3040 + 9), "Tank");
-    EXPECT_EQ(frame->toolbarUnits->GetToolShortHelp(3065), "Worm");
-    EXPECT_EQ(frame->toolbarUnits->FindById(3040 + 18), nullptr);
-    EXPECT_EQ(frame->GetToolBar(), frame->toolbarStructures);
+    std::map<int, wxBitmapToggleButton*> tools;
+    for (wxWindow* child : frame.toolPalette->GetChildren())
+        if (auto* button = dynamic_cast<wxBitmapToggleButton*>(child))
+            tools[button->GetId()] = button;
+    return tools;
 }
 
-TEST_F(FrameTest, ResizeKeepsPanelToolbarAndMinimapInPlace)
+// Every tool is in reach without scrolling at the default size, named in its
+// tooltip, and shows whether it is the chosen one.
+TEST_F(FrameTest, PaletteShowsEveryToolAtTheDefaultSize)
 {
     ASSERT_TRUE(startEditor());
     EXPECT_EQ(frame->GetSize(), wxSize(756, 550));
-    EXPECT_EQ(frame->GetMinSize(), wxSize(756, 550));
-    EXPECT_EQ(panel->GetPosition(), wxPoint(12, 10));
+    frame->Layout();
+    frame->sidePanel->Layout();
+    std::map<int, wxBitmapToggleButton*> tools = paletteTools(*frame);
+    ASSERT_EQ(tools.size(), 38u);
+    EXPECT_EQ(tools[3000 + 17]->GetToolTipText(), "Yard");
+    EXPECT_EQ(tools[3040 + 9]->GetToolTipText(), "Tank");
+    EXPECT_EQ(tools[3065]->GetToolTipText(), "Worm");
+    EXPECT_EQ(tools.count(3040 + 18), 0u);
+    const wxRect shown(wxPoint(0, 0), frame->toolPalette->GetClientSize());
+    for (const auto& [id, button] : tools)
+        EXPECT_TRUE(shown.Contains(button->GetRect())) << button->GetToolTipText() << " is out of reach";
 
-    frame->SetSize(900, 700);
-    wxSizeEvent resized(wxSize(900, 700), frame->GetId());
-    resized.SetEventObject(frame);
-    frame->GetEventHandler()->ProcessEvent(resized);
-    EXPECT_EQ(panel->GetSize(), wxSize(860, 570));
-    EXPECT_EQ(frame->toolbarUnits->GetPosition().y, 700 - 126);
-    EXPECT_EQ(frame->panelMinimap->GetPosition().x, frame->GetPosition().x + frame->GetSize().x);
-    EXPECT_EQ(frame->panelMinimap->GetPosition().y, frame->GetPosition().y);
+    wxCommandEvent picked(wxEVT_TOGGLEBUTTON, 3040 + 9);
+    picked.SetEventObject(tools[3040 + 9]);
+    frame->GetEventHandler()->ProcessEvent(picked);
+    ASSERT_NE(session().pending(), nullptr);
+    EXPECT_TRUE(tools[3040 + 9]->GetValue());
+    session().dropPending();
+    EXPECT_FALSE(tools[3040 + 9]->GetValue());
+}
 
-    command(cFrameHalvex::ID_MINIMAP_LOCK);
-    EXPECT_FALSE(frame->minimapLock);
-    EXPECT_FALSE(frame->menuBar->IsChecked(cFrameHalvex::ID_MINIMAP_LOCK));
-    const wxPoint minimapAt = frame->panelMinimap->GetPosition();
-    frame->GetEventHandler()->ProcessEvent(resized);
-    EXPECT_EQ(frame->panelMinimap->GetPosition(), minimapAt);
+TEST_F(FrameTest, MinimapIsDockedAndCanBeHiddenAndShown)
+{
+    ASSERT_TRUE(startEditor());
+    EXPECT_EQ(frame->panelMinimap->GetParent(), frame->sidePanel);
+    EXPECT_TRUE(frame->panelMinimap->IsShown());
+    wxCommandEvent hide(wxEVT_MENU, cFrameHalvex::ID_SHOW_MINIMAP);
+    hide.SetInt(0);
+    frame->GetEventHandler()->ProcessEvent(hide);
+    EXPECT_FALSE(frame->panelMinimap->IsShown());
+    EXPECT_FALSE(frame->menuBar->IsChecked(cFrameHalvex::ID_SHOW_MINIMAP));
+    wxCommandEvent show(wxEVT_MENU, cFrameHalvex::ID_SHOW_MINIMAP);
+    show.SetInt(1);
+    frame->GetEventHandler()->ProcessEvent(show);
+    EXPECT_TRUE(frame->panelMinimap->IsShown());
+}
+
+// The exported picture is the one halvex-cli renders: the play area at the zoom.
+TEST_F(FrameTest, ExportPictureWritesThePlayAreaAtTheZoom)
+{
+    ASSERT_TRUE(startEditor());
+    panel->viewUpdate(3, 0, 0);
+    const std::filesystem::path path = temp().path() / "map.png";
+    chosenFiles.push_back(wxString(path.string()));
+    command(cFrameHalvex::ID_EXPORT_PICTURE);
+    const std::string written = fileText(path);
+    ASSERT_GT(written.size(), 24u);
+    EXPECT_EQ(written.substr(1, 3), "PNG");
+    const auto bigEndian = [&](size_t at) {
+        return (uint32_t(uint8_t(written[at])) << 24) | (uint32_t(uint8_t(written[at + 1])) << 16) |
+               (uint32_t(uint8_t(written[at + 2])) << 8) | uint32_t(uint8_t(written[at + 3]));
+    };
+    const auto& area = playfield().playArea();
+    EXPECT_EQ(bigEndian(16), uint32_t(area.width * 16 * 3));
+    EXPECT_EQ(bigEndian(20), uint32_t(area.height * 16 * 3));
 }
 
 TEST_F(FrameTest, FromPakListsTheArchivesScenariosAndLoadsThem)
@@ -259,7 +299,6 @@ TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
     session().edit("Test", [](cScenario& s) { s.timeOut = 6; });
     answers.push_back(wxNO);
     command(cFrameHalvex::ID_QUIT);
-    EXPECT_FALSE(frame->IsShown());
     wxTheApp->ProcessIdle();
     EXPECT_FALSE(window); // the frame is gone
     frame = nullptr;

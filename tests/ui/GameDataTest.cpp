@@ -9,7 +9,6 @@
 
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
-#include <wx/toolbar.h>
 
 #include <chrono>
 
@@ -37,7 +36,6 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
     wxMenu* fromPak = frame->menuBar->FindItem(cFrameHalvex::ID_FROM_PAK)->GetSubMenu();
     ASSERT_GE(fromPak->GetMenuItemCount(), 60u);
     EXPECT_TRUE(fromPak->GetMenuItems()[0]->GetItemLabelText().StartsWith("scen"));
-    EXPECT_EQ(frame->toolbarStructures->GetToolsCount(), 19u);
 
     // A whole paint (compose, enlarge, convert, draw) at each zoom, measured.
     for (unsigned zoom = 1; zoom <= 4; ++zoom) {

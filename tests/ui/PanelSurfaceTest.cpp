@@ -69,9 +69,10 @@ TEST_F(PanelSurfaceTest, ClickPlacesThePickedObjectInItsHouse)
     const uint16_t target = emptySandCell();
     ASSERT_NE(target, 0);
     const wxPoint at = cellPoint(target % 64, target / 64);
+    const int cursor = document().cursorPos;
     mouse(wxEVT_LEFT_DOWN, at.x, at.y);
 
-    EXPECT_EQ(session().pending(), nullptr);
+    EXPECT_NE(session().pending(), nullptr) << "the tool stays chosen";
     cObject* placed = grid()[target].occupant;
     ASSERT_NE(placed, nullptr);
     ASSERT_TRUE(placed->isUnit());
@@ -79,23 +80,27 @@ TEST_F(PanelSurfaceTest, ClickPlacesThePickedObjectInItsHouse)
     EXPECT_EQ(placed->typeIndex, 9);
     EXPECT_EQ(static_cast<cUnit*>(placed)->action, editor->game().names().action("Area Guard"));
     EXPECT_EQ(document().house(3).units.count(9), 1u);
-    EXPECT_EQ(document().cursorPos, target);
+    EXPECT_EQ(document().cursorPos, cursor) << "only Set Cursor Here moves the cursor";
     EXPECT_TRUE(document().modified());
 }
 
 TEST_F(PanelSurfaceTest, ClickWithoutPickedObjectOnlySelects)
 {
     ASSERT_TRUE(startEditor());
+    const int cursor = document().cursorPos;
     const uint16_t target = emptySandCell();
     const wxPoint at = cellPoint(target % 64, target / 64);
     mouse(wxEVT_LEFT_DOWN, at.x, at.y);
-    EXPECT_EQ(document().cursorPos, target);
+    EXPECT_EQ(session().selectedPosition(), target);
+    EXPECT_EQ(document().cursorPos, cursor);
     EXPECT_FALSE(document().modified());
 
-    // The first playfield pixel column selects nothing.
-    mouse(wxEVT_LEFT_DOWN, 1, at.y);
-    EXPECT_EQ(panel->hoveredCell, nullptr);
+    mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
+    ASSERT_EQ(poppedMenu, panel->menuCell.get());
+    wxCommandEvent setCursor(wxEVT_MENU, cPanelSurface::ID_SET_CURSOR);
+    panel->GetEventHandler()->ProcessEvent(setCursor);
     EXPECT_EQ(document().cursorPos, target);
+    EXPECT_TRUE(document().modified());
 }
 
 TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
@@ -115,7 +120,7 @@ TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
     wxCommandEvent rotate(wxEVT_MENU, cPanelSurface::ID_ROTATE);
     panel->GetEventHandler()->ProcessEvent(rotate);
     EXPECT_EQ(tank->bodyOrientation[2], 128);
-    EXPECT_EQ(tank->turretOrientation[2], 64);
+    EXPECT_EQ(tank->turretOrientation[2], 128) << "the turret turns with the body";
     EXPECT_TRUE(document().modified());
 
     wxCommandEvent order(wxEVT_MENU, 2000 + 4);
@@ -187,43 +192,34 @@ TEST_F(PanelSurfaceTest, TimerScrollsWhileTheMouseRestsAtTheLeftEdge)
     cScreenPlayfield& view = playfield();
     view.setView(view.playArea().x + 2, view.playArea().y + 2);
     mouse(wxEVT_MOTION, 4, 100); // playfield x 2: inside the first four pixels
+    panel->WarpPointer(4, 100);
     wxTimerEvent tick(panel->scrollTimer);
     for (int i = 0; i < 4; ++i)
         panel->GetEventHandler()->ProcessEvent(tick);
     EXPECT_EQ(view.viewX, view.playArea().x);
 }
 
-TEST_F(PanelSurfaceTest, MinimapClickMovesTheView)
+TEST_F(PanelSurfaceTest, MinimapClickMovesTheViewButNotTheStartingView)
 {
     ASSERT_TRUE(startEditor());
     cPanelMinimap& minimap = *frame->panelMinimap;
-    EXPECT_EQ(minimap.GetTitle(), "Map Overview");
-    EXPECT_EQ(minimap.GetSize(), wxSize(134, 156));
     cScreenPlayfield& view = playfield();
-    const int columns = session().viewColumns;
-    const int rows = session().viewRows;
+    const int columns = session().viewColumns - 1;
+    const int rows = session().viewRows - 1;
+    const int tactical = document().tacticalPos;
 
     wxMouseEvent click(wxEVT_LEFT_DOWN);
     click.m_x = 64;
     click.m_y = 64;
     minimap.GetEventHandler()->ProcessEvent(click);
     const auto& area = view.playArea();
-    int expectX = 32 - columns / 2, expectY = 32 - rows / 2;
-    if (expectX < area.x)
-        expectX = area.x;
-    if (expectX + columns > area.x + area.width)
-        expectX = area.x + area.width - columns + 1;
-    if (expectY < area.y)
-        expectY = area.y;
-    if (expectY + rows > area.y + area.height)
-        expectY = area.y + area.height - rows + 1;
-    EXPECT_EQ(view.viewX, expectX);
-    EXPECT_EQ(view.viewY, expectY);
-    EXPECT_EQ(document().tacticalPos, expectY * 64 + expectX);
-
-    wxCloseEvent close(wxEVT_CLOSE_WINDOW);
-    minimap.GetEventHandler()->ProcessEvent(close);
-    EXPECT_FALSE(minimap.IsShown());
+    const auto kept = [](int corner, int start, int size, int shown) {
+        return shown >= size ? start - (shown - size) / 2 : std::clamp(corner, start, start + size - shown);
+    };
+    EXPECT_EQ(view.viewX, kept(32 - (columns + 1) / 2, area.x, area.width, columns));
+    EXPECT_EQ(view.viewY, kept(32 - (rows + 1) / 2, area.y, area.height, rows));
+    EXPECT_EQ(document().tacticalPos, tactical);
+    EXPECT_FALSE(document().modified());
 }
 
 } // namespace
