@@ -41,26 +41,26 @@ void cDialogBasics::createControls() {
 
     new wxStaticBox(mission, 1009, "", wxPoint(8, 4), wxSize(190, 60), 0, "groupBox");
     new wxStaticText(mission, 1010, "Timeout", wxPoint(18, 30), wxDefaultSize, 0, "Timeout");
-    WxEdit1 = new wxTextCtrl(mission, 1011, "0", wxPoint(80, 26), wxSize(100, 24), 0, wxDefaultValidator, "WxEdit1");
+    timeOutEdit = new wxTextCtrl(mission, 1011, "0", wxPoint(80, 26), wxSize(100, 24), 0, wxDefaultValidator, "timeOutEdit");
     new wxStaticBox(mission, 1017, "Map Scale", wxPoint(206, 4), wxSize(190, 60), 0, "groupBox");
-    WxRadioButton1 = new wxRadioButton(mission, 1019, "Scale 0", wxPoint(214, 30), wxDefaultSize, wxRB_GROUP,
-                                       wxDefaultValidator, "WxRadioButton1");
-    WxRadioButton2 = new wxRadioButton(mission, 1020, "Scale 1", wxPoint(274, 30), wxDefaultSize, 0, wxDefaultValidator,
-                                       "WxRadioButton2");
+    scale0Button = new wxRadioButton(mission, 1019, "Scale 0", wxPoint(214, 30), wxDefaultSize, wxRB_GROUP,
+                                       wxDefaultValidator, "scale0Button");
+    scale1Button = new wxRadioButton(mission, 1020, "Scale 1", wxPoint(274, 30), wxDefaultSize, 0, wxDefaultValidator,
+                                       "scale1Button");
     mScale2 = new wxRadioButton(mission, wxID_ANY, "Scale 2", wxPoint(334, 30), wxDefaultSize, 0, wxDefaultValidator,
                                 "mScale2");
     mScaleNeither = new wxRadioButton(mission, wxID_ANY, "", wxPoint(0, 0), wxSize(1, 1));
     mScaleNeither->Hide();
     new wxStaticBox(mission, 1005, "Lose Flags", wxPoint(8, 70), wxSize(190, 150), 0, "groupBox");
-    WxCheckListBox1 = new wxCheckListBox(mission, 1006, wxPoint(16, 92), wxSize(174, 120), 4, kLoseItems, 0,
-                                         wxDefaultValidator, "WxCheckListBox1");
+    loseFlagList = new wxCheckListBox(mission, 1006, wxPoint(16, 92), wxSize(174, 120), 4, kLoseItems, 0,
+                                         wxDefaultValidator, "loseFlagList");
     new wxStaticBox(mission, 1007, "Win Flags", wxPoint(206, 70), wxSize(190, 150), 0, "groupBox");
-    WxCheckListBox2 = new wxCheckListBox(mission, 1008, wxPoint(214, 92), wxSize(174, 120), 4, kWinItems, 0,
-                                         wxDefaultValidator, "WxCheckListBox2");
+    winFlagList = new wxCheckListBox(mission, 1008, wxPoint(214, 92), wxSize(174, 120), 4, kWinItems, 0,
+                                         wxDefaultValidator, "winFlagList");
 
-    new wxStaticText(pictures, 1022, "Win", wxPoint(16, 24), wxDefaultSize, 0, "WxStaticText1");
-    new wxStaticText(pictures, 1023, "Brief", wxPoint(16, 60), wxDefaultSize, 0, "WxStaticText2");
-    new wxStaticText(pictures, 1027, "Lose", wxPoint(16, 96), wxDefaultSize, 0, "WxStaticText4");
+    new wxStaticText(pictures, 1022, "Win", wxPoint(16, 24), wxDefaultSize, 0, "winLabel");
+    new wxStaticText(pictures, 1023, "Brief", wxPoint(16, 60), wxDefaultSize, 0, "briefLabel");
+    new wxStaticText(pictures, 1027, "Lose", wxPoint(16, 96), wxDefaultSize, 0, "loseLabel");
     mPictureWin =
         new wxTextCtrl(pictures, 1025, "", wxPoint(80, 20), wxSize(200, 24), 0, wxDefaultValidator, "mPictureWin");
     mPictureBrief =
@@ -81,14 +81,14 @@ void cDialogBasics::createControls() {
 
 void cDialogBasics::fill() {
     const cBasicsValues values = cBasicsValues::fromScenario(mSession.document());
-    WxEdit1->ChangeValue(shownText(values.timeOut));
-    WxRadioButton1->SetValue(values.scaleButton == 0);
-    WxRadioButton2->SetValue(values.scaleButton == 1);
+    timeOutEdit->ChangeValue(shownText(values.timeOut));
+    scale0Button->SetValue(values.scaleButton == 0);
+    scale1Button->SetValue(values.scaleButton == 1);
     mScale2->SetValue(values.scaleButton == 2);
     mScaleNeither->SetValue(values.scaleButton == -1);
     for (unsigned bit = 0; bit < 4; ++bit) {
-        WxCheckListBox1->Check(bit, values.lose[bit]);
-        WxCheckListBox2->Check(bit, values.win[bit]);
+        loseFlagList->Check(bit, values.lose[bit]);
+        winFlagList->Check(bit, values.win[bit]);
     }
     mPictureLose->ChangeValue(shownText(values.losePicture));
     mPictureWin->ChangeValue(shownText(values.winPicture));
@@ -97,11 +97,11 @@ void cDialogBasics::fill() {
 
 void cDialogBasics::onDone(wxCommandEvent&) {
     cBasicsValues values;
-    values.timeOut = narrowText(WxEdit1->GetValue());
-    values.scaleButton = mScale2->GetValue() ? 2 : WxRadioButton2->GetValue() ? 1 : WxRadioButton1->GetValue() ? 0 : -1;
+    values.timeOut = narrowText(timeOutEdit->GetValue());
+    values.scaleButton = mScale2->GetValue() ? 2 : scale1Button->GetValue() ? 1 : scale0Button->GetValue() ? 0 : -1;
     for (unsigned bit = 0; bit < 4; ++bit) {
-        values.lose[bit] = WxCheckListBox1->IsChecked(bit);
-        values.win[bit] = WxCheckListBox2->IsChecked(bit);
+        values.lose[bit] = loseFlagList->IsChecked(bit);
+        values.win[bit] = winFlagList->IsChecked(bit);
     }
     values.losePicture = narrowText(mPictureLose->GetValue());
     values.winPicture = narrowText(mPictureWin->GetValue());

@@ -17,12 +17,12 @@ public:
     cDialogBasics(wxWindow* parent, const wxString& title, cSession& session);
 
     wxNotebook* notebook = nullptr;
-    wxTextCtrl* WxEdit1 = nullptr;
-    wxRadioButton* WxRadioButton1 = nullptr;
-    wxRadioButton* WxRadioButton2 = nullptr;
+    wxTextCtrl* timeOutEdit = nullptr;
+    wxRadioButton* scale0Button = nullptr;
+    wxRadioButton* scale1Button = nullptr;
     wxRadioButton* mScale2 = nullptr;
-    wxCheckListBox* WxCheckListBox1 = nullptr;
-    wxCheckListBox* WxCheckListBox2 = nullptr;
+    wxCheckListBox* loseFlagList = nullptr;
+    wxCheckListBox* winFlagList = nullptr;
     wxTextCtrl* mPictureLose = nullptr;
     wxTextCtrl* mPictureWin = nullptr;
     wxTextCtrl* mPictureBrief = nullptr;

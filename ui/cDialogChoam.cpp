@@ -19,16 +19,16 @@ constexpr int kOfferedUnitTypes = 18;
 
 cDialogChoam::cDialogChoam(wxWindow* parent, const wxString& title, cSession& session)
     : cDialogBase(parent, title, wxCAPTION | wxCLOSE_BOX), mSession(session) {
-    WxListCtrl1 = new wxListCtrl(this, 1001, wxPoint(10, 9), wxSize(252, 205), wxLC_REPORT | wxLC_SINGLE_SEL,
-                                 wxDefaultValidator, "WxListCtrl1");
-    WxListCtrl1->InsertColumn(0, "Count", wxLIST_FORMAT_LEFT, 90);
-    WxListCtrl1->InsertColumn(0, "Unit Type", wxLIST_FORMAT_LEFT, 150);
-    WxButton1 = new wxButton(this, 1007, "New", wxPoint(5, 222), wxSize(35, 18), 0, wxDefaultValidator, "WxButton1");
+    stockList = new wxListCtrl(this, 1001, wxPoint(10, 9), wxSize(252, 205), wxLC_REPORT | wxLC_SINGLE_SEL,
+                                 wxDefaultValidator, "stockList");
+    stockList->InsertColumn(0, "Count", wxLIST_FORMAT_LEFT, 90);
+    stockList->InsertColumn(0, "Unit Type", wxLIST_FORMAT_LEFT, 150);
+    newButton = new wxButton(this, 1007, "New", wxPoint(5, 222), wxSize(35, 18), 0, wxDefaultValidator, "newButton");
     mButtonDone =
         new wxButton(this, 1006, "Done", wxPoint(59, 220), wxSize(69, 22), 0, wxDefaultValidator, "mButtonDone");
     mButtonCancel =
         new wxButton(this, 1005, "Cancel", wxPoint(157, 220), wxSize(69, 22), 0, wxDefaultValidator, "mButtonCancel");
-    WxListCtrl1->Bind(wxEVT_LIST_ITEM_ACTIVATED, &cDialogChoam::onActivated, this);
+    stockList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &cDialogChoam::onActivated, this);
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogChoam::onDone, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogChoam::onCancel, this);
     SetTitle("Halvex - Choam");
@@ -40,8 +40,8 @@ void cDialogChoam::fill() {
     mUnitNames = mSession.game().names().unitTypes(kOfferedUnitTypes);
     const std::vector<std::string> counts = cChoamValues::countTexts(mSession.document().choam, mUnitNames);
     for (int i = 0; i < kOfferedUnitTypes; ++i) {
-        WxListCtrl1->InsertItem(i, shownText(mUnitNames[i]));
-        WxListCtrl1->SetItem(i, 1, shownText(counts[i]));
+        stockList->InsertItem(i, shownText(mUnitNames[i]));
+        stockList->SetItem(i, 1, shownText(counts[i]));
     }
 }
 
@@ -49,13 +49,13 @@ void cDialogChoam::onActivated(wxListEvent& event) {
     const long number = cUserPrompts::getNumber("Number of available Units", "Units", "Choam Units", 0, 0, 100);
     if (number < 0)
         return;
-    WxListCtrl1->SetItem(event.GetIndex(), 1, wxString::Format("%ld", number));
+    stockList->SetItem(event.GetIndex(), 1, wxString::Format("%ld", number));
 }
 
 void cDialogChoam::onDone(wxCommandEvent&) {
     std::vector<std::string> counts;
-    for (int i = 0; i < WxListCtrl1->GetItemCount(); ++i)
-        counts.push_back(narrowText(WxListCtrl1->GetItemText(i, 1)));
+    for (int i = 0; i < stockList->GetItemCount(); ++i)
+        counts.push_back(narrowText(stockList->GetItemText(i, 1)));
     const std::vector<cChoamEntry> entries = cChoamValues::entries(counts, mUnitNames);
     mSession.edit("Starport Stock", [&](cScenario& scenario) { scenario.choam = entries; });
     Close(false);

@@ -17,8 +17,8 @@ class cDialogChoam : public cDialogBase {
 public:
     cDialogChoam(wxWindow* parent, const wxString& title, cSession& session);
 
-    wxListCtrl* WxListCtrl1 = nullptr;
-    wxButton* WxButton1 = nullptr;
+    wxListCtrl* stockList = nullptr;
+    wxButton* newButton = nullptr;
     wxButton* mButtonDone = nullptr;
     wxButton* mButtonCancel = nullptr;
 

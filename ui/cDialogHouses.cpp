@@ -28,9 +28,9 @@ void cDialogHouses::createControls() {
     auto* panel = new wxPanel(this, 1003, wxPoint(156, 8), wxSize(256, 110), wxTAB_TRAVERSAL, "panel");
     mCheckHuman =
         new wxCheckBox(panel, 1004, "Is Human", wxPoint(8, 4), wxDefaultSize, 0, wxDefaultValidator, "mCheckHuman");
-    new wxStaticText(panel, 1008, "Quota", wxPoint(8, 34), wxDefaultSize, 0, "WxStaticText1");
-    new wxStaticText(panel, 1009, "Credits", wxPoint(8, 60), wxDefaultSize, 0, "WxStaticText2");
-    new wxStaticText(panel, 1010, "Max Units", wxPoint(8, 86), wxDefaultSize, 0, "WxStaticText3");
+    new wxStaticText(panel, 1008, "Quota", wxPoint(8, 34), wxDefaultSize, 0, "quotaLabel");
+    new wxStaticText(panel, 1009, "Credits", wxPoint(8, 60), wxDefaultSize, 0, "creditsLabel");
+    new wxStaticText(panel, 1010, "Max Units", wxPoint(8, 86), wxDefaultSize, 0, "maxUnitsLabel");
     mEditQuota =
         new wxTextCtrl(panel, 1005, "0", wxPoint(100, 30), wxSize(120, 24), 0, wxDefaultValidator, "mEditQuota");
     mEditCredits =

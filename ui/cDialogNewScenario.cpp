@@ -13,23 +13,23 @@
 
 cDialogNewScenario::cDialogNewScenario(wxWindow* parent, const wxString& title, cSession& session)
     : cDialogBase(parent, title, wxCAPTION | wxCLOSE_BOX), seedAtOpen(session.document().seed), mSession(session) {
-    WxStaticText1 = new wxStaticText(this, 1001, "Map Seed", wxPoint(32, 28), wxDefaultSize, 0, "WxStaticText1");
-    WxEdit1 = new wxTextCtrl(this, 1002, "", wxPoint(126, 26), wxSize(93, 21), 0, wxDefaultValidator, "WxEdit1");
-    WxEdit1->SetMaxLength(8);
+    seedLabel = new wxStaticText(this, 1001, "Map Seed", wxPoint(32, 28), wxDefaultSize, 0, "seedLabel");
+    seedEdit = new wxTextCtrl(this, 1002, "", wxPoint(126, 26), wxSize(93, 21), 0, wxDefaultValidator, "seedEdit");
+    seedEdit->SetMaxLength(8);
     buttonDone =
         new wxButton(this, 1004, "Create", wxPoint(75, 99), wxSize(91, 25), 0, wxDefaultValidator, "buttonDone");
     SetTitle("Halvex - New Scenario");
     SetIcon(wxIcon(halvexIcon));
     place(wxSize(274, 170));
-    WxEdit1->ChangeValue(wxString::Format("%d", seedAtOpen));
+    seedEdit->ChangeValue(wxString::Format("%d", seedAtOpen));
     created = false;
 
-    WxEdit1->Bind(wxEVT_TEXT, &cDialogNewScenario::onPreview, this);
+    seedEdit->Bind(wxEVT_TEXT, &cDialogNewScenario::onPreview, this);
     buttonDone->Bind(wxEVT_BUTTON, &cDialogNewScenario::onCreate, this);
     Bind(wxEVT_CLOSE_WINDOW, &cDialogNewScenario::onCloseBox, this);
 }
 
-int cDialogNewScenario::typedSeed() const { return cTextValue::toInt(narrowText(WxEdit1->GetValue())); }
+int cDialogNewScenario::typedSeed() const { return cTextValue::toInt(narrowText(seedEdit->GetValue())); }
 
 void cDialogNewScenario::onPreview(wxCommandEvent&) {
     // The landscape is previewed on a copy: the open scenario, which a save

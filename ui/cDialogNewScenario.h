@@ -22,8 +22,8 @@ public:
     int seedAtOpen = 0;
     bool created = false;
     wxButton* buttonDone = nullptr;
-    wxTextCtrl* WxEdit1 = nullptr;
-    wxStaticText* WxStaticText1 = nullptr;
+    wxTextCtrl* seedEdit = nullptr;
+    wxStaticText* seedLabel = nullptr;
 
 private:
     void onPreview(wxCommandEvent& event);

@@ -20,13 +20,13 @@ constexpr int kOfferedUnitTypes = 18;
 cDialogReinforcement::cDialogReinforcement(wxWindow* parent, const wxString& title, const cGameNames& names)
     : cRowEditorDialog(parent, title, wxCAPTION | wxCLOSE_BOX), mHouseNames(names.houses()),
       mUnitNames(names.unitTypes(kOfferedUnitTypes)), mLocationNames(cGameNames::locations()) {
-    new wxStaticText(this, 1007, "House", wxPoint(14, 12), wxDefaultSize, 0, "WxStaticText1");
+    new wxStaticText(this, 1007, "House", wxPoint(14, 12), wxDefaultSize, 0, "houseLabel");
     mChoiceHouse = makeChoice(1008, wxPoint(80, 9), wxSize(166, 23), mHouseNames, "mChoiceHouse");
-    new wxStaticText(this, 1013, "Unit Type", wxPoint(14, 46), wxDefaultSize, 0, "WxStaticText2");
+    new wxStaticText(this, 1013, "Unit Type", wxPoint(14, 46), wxDefaultSize, 0, "unitTypeLabel");
     mChoiceUnit = makeChoice(1012, wxPoint(80, 43), wxSize(166, 23), mUnitNames, "mChoiceUnit");
-    new wxStaticText(this, 1015, "Direction", wxPoint(14, 83), wxDefaultSize, 0, "WxStaticText3");
+    new wxStaticText(this, 1015, "Direction", wxPoint(14, 83), wxDefaultSize, 0, "directionLabel");
     mChoiceDirection = makeChoice(1016, wxPoint(80, 81), wxSize(166, 23), mLocationNames, "mChoiceDirection");
-    new wxStaticText(this, 1017, "Timer", wxPoint(14, 119), wxDefaultSize, 0, "WxStaticText4");
+    new wxStaticText(this, 1017, "Timer", wxPoint(14, 119), wxDefaultSize, 0, "timerLabel");
     mTimer = new wxTextCtrl(this, 1019, "10", wxPoint(80, 119), wxSize(40, 19), 0, wxDefaultValidator, "mTimer");
     mRepeat = new wxCheckBox(this, 1018, "Repeat Delivery", wxPoint(79, 153), wxSize(122, 19), 0, wxDefaultValidator,
                              "mRepeat");

@@ -15,8 +15,8 @@ class cDialogReinforcements : public cDialogBase {
 public:
     cDialogReinforcements(wxWindow* parent, const wxString& title, cSession& session);
 
-    wxListCtrl* WxListCtrl1 = nullptr;
-    wxButton* WxButton1 = nullptr;
+    wxListCtrl* reinforcementList = nullptr;
+    wxButton* newButton = nullptr;
     wxButton* mButtonDone = nullptr;
     wxButton* mButtonCancel = nullptr;
 

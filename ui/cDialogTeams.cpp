@@ -23,13 +23,13 @@ enum { ID_NEW_TEAM = 1005, ID_DELETE_TEAM = 1006 };
 
 cDialogTeams::cDialogTeams(wxWindow* parent, const wxString& title, cSession& session)
     : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), mSession(session) {
-    WxListCtrl1 = new wxListCtrl(this, 1001, wxPoint(8, 8), wxSize(455, 200), wxLC_REPORT | wxLC_SINGLE_SEL,
-                                 wxDefaultValidator, "WxListCtrl1");
-    WxListCtrl1->InsertColumn(0, "House", wxLIST_FORMAT_LEFT, 100);
-    WxListCtrl1->InsertColumn(1, "AI Type", wxLIST_FORMAT_LEFT, 90);
-    WxListCtrl1->InsertColumn(2, "Unit Type", wxLIST_FORMAT_LEFT, 90);
-    WxListCtrl1->InsertColumn(3, "Min Units", wxLIST_FORMAT_LEFT, 90);
-    WxListCtrl1->InsertColumn(4, "Max Units", wxLIST_FORMAT_LEFT, 70);
+    teamList = new wxListCtrl(this, 1001, wxPoint(8, 8), wxSize(455, 200), wxLC_REPORT | wxLC_SINGLE_SEL,
+                                 wxDefaultValidator, "teamList");
+    teamList->InsertColumn(0, "House", wxLIST_FORMAT_LEFT, 100);
+    teamList->InsertColumn(1, "AI Type", wxLIST_FORMAT_LEFT, 90);
+    teamList->InsertColumn(2, "Unit Type", wxLIST_FORMAT_LEFT, 90);
+    teamList->InsertColumn(3, "Min Units", wxLIST_FORMAT_LEFT, 90);
+    teamList->InsertColumn(4, "Max Units", wxLIST_FORMAT_LEFT, 70);
     popupMenu = std::make_unique<wxMenu>();
     popupMenu->Append(ID_NEW_TEAM, "New Team");
     popupMenu->Append(ID_DELETE_TEAM, "Delete Team");
@@ -44,9 +44,9 @@ cDialogTeams::cDialogTeams(wxWindow* parent, const wxString& title, cSession& se
     mButtonNew->Bind(wxEVT_BUTTON, &cDialogTeams::onNew, this);
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogTeams::onDone, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogTeams::onCancel, this);
-    WxListCtrl1->Bind(wxEVT_LIST_ITEM_ACTIVATED, &cDialogTeams::onActivated, this);
-    WxListCtrl1->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &cDialogTeams::onRightClick, this);
-    WxListCtrl1->Bind(wxEVT_LIST_COL_RIGHT_CLICK, &cDialogTeams::onRightClick, this);
+    teamList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &cDialogTeams::onActivated, this);
+    teamList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &cDialogTeams::onRightClick, this);
+    teamList->Bind(wxEVT_LIST_COL_RIGHT_CLICK, &cDialogTeams::onRightClick, this);
 
     SetTitle("Halvex - Teams");
     place(wxSize(479, 287));
@@ -60,30 +60,30 @@ void cDialogTeams::fill() {
     for (const cTeam& team : mSession.document().teams) {
         const cTeamRow text = cTeamRow::fromTeam(team, names.houseName(team.house), names.teamActionName(team.action),
                                                  names.movementName(team.movement));
-        const long index = WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), "");
+        const long index = teamList->InsertItem(teamList->GetItemCount(), "");
         setRow(index, text);
     }
 }
 
 cTeamRow cDialogTeams::row(long index) const {
-    return {narrowText(WxListCtrl1->GetItemText(index, 0)), narrowText(WxListCtrl1->GetItemText(index, 1)),
-            narrowText(WxListCtrl1->GetItemText(index, 2)), narrowText(WxListCtrl1->GetItemText(index, 3)),
-            narrowText(WxListCtrl1->GetItemText(index, 4))};
+    return {narrowText(teamList->GetItemText(index, 0)), narrowText(teamList->GetItemText(index, 1)),
+            narrowText(teamList->GetItemText(index, 2)), narrowText(teamList->GetItemText(index, 3)),
+            narrowText(teamList->GetItemText(index, 4))};
 }
 
 void cDialogTeams::setRow(long index, const cTeamRow& text) {
-    WxListCtrl1->SetItem(index, 0, shownText(text.house));
-    WxListCtrl1->SetItem(index, 1, shownText(text.action));
-    WxListCtrl1->SetItem(index, 2, shownText(text.movement));
-    WxListCtrl1->SetItem(index, 3, shownText(text.minUnits));
-    WxListCtrl1->SetItem(index, 4, shownText(text.maxUnits));
+    teamList->SetItem(index, 0, shownText(text.house));
+    teamList->SetItem(index, 1, shownText(text.action));
+    teamList->SetItem(index, 2, shownText(text.movement));
+    teamList->SetItem(index, 3, shownText(text.minUnits));
+    teamList->SetItem(index, 4, shownText(text.maxUnits));
 }
 
 void cDialogTeams::onNew(wxCommandEvent&) {
     cDialogTeam editor(this, "Halvex - Team", mSession.game().names());
     cUserPrompts::showModal(editor);
     if (!editor.cancelled)
-        setRow(WxListCtrl1->InsertItem(WxListCtrl1->GetItemCount(), ""), editor.result);
+        setRow(teamList->InsertItem(teamList->GetItemCount(), ""), editor.result);
 }
 
 void cDialogTeams::onActivated(wxListEvent& event) {
@@ -96,16 +96,16 @@ void cDialogTeams::onActivated(wxListEvent& event) {
 }
 
 void cDialogTeams::onDelete(wxCommandEvent&) {
-    const long selected = WxListCtrl1->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    const long selected = teamList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     if (selected >= 0)
-        WxListCtrl1->DeleteItem(selected);
+        teamList->DeleteItem(selected);
 }
 
 void cDialogTeams::onRightClick(wxListEvent&) { cUserPrompts::popupMenu(*this, *popupMenu); }
 
 void cDialogTeams::onDone(wxCommandEvent&) {
     std::vector<cTeamRow> rows;
-    for (long i = 0; i < WxListCtrl1->GetItemCount(); ++i)
+    for (long i = 0; i < teamList->GetItemCount(); ++i)
         rows.push_back(row(i));
     const cGameNames& names = mSession.game().names();
     mSession.edit("Teams", [&](cScenario& scenario) {

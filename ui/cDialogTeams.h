@@ -19,7 +19,7 @@ public:
     cDialogTeams(wxWindow* parent, const wxString& title, cSession& session);
     ~cDialogTeams() override;
 
-    wxListCtrl* WxListCtrl1 = nullptr;
+    wxListCtrl* teamList = nullptr;
     std::unique_ptr<wxMenu> popupMenu;
     wxButton* mButtonNew = nullptr;
     wxButton* mButtonDone = nullptr;

@@ -101,15 +101,15 @@ TEST_F(DialogsTest, BasicsShowsAndStoresTheMissionSettings)
     whenShown<cDialogBasics>([](cDialogBasics& dialog) {
         EXPECT_EQ(dialog.GetTitle(), "Halvex - Scenario Basics");
         EXPECT_EQ(dialog.GetName(), "dialog");
-        EXPECT_FALSE(dialog.WxRadioButton1->GetValue());
-        EXPECT_FALSE(dialog.WxRadioButton2->GetValue());
+        EXPECT_FALSE(dialog.scale0Button->GetValue());
+        EXPECT_FALSE(dialog.scale1Button->GetValue());
         EXPECT_TRUE(dialog.mScale2->GetValue());
-        EXPECT_TRUE(dialog.WxCheckListBox1->IsChecked(0));
-        EXPECT_FALSE(dialog.WxCheckListBox1->IsChecked(1));
+        EXPECT_TRUE(dialog.loseFlagList->IsChecked(0));
+        EXPECT_FALSE(dialog.loseFlagList->IsChecked(1));
         EXPECT_EQ(dialog.mPictureWin->GetValue(), "WIN.WSA");
-        dialog.WxEdit1->SetValue("12abc");
+        dialog.timeOutEdit->SetValue("12abc");
         dialog.mPictureBrief->SetValue("NEW.WSA");
-        dialog.WxCheckListBox2->Check(3, true);
+        dialog.winFlagList->Check(3, true);
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_BASICS);
@@ -127,8 +127,8 @@ TEST_F(DialogsTest, BasicsCancelAndCloseBoxChangeNothing)
     ASSERT_TRUE(startEditor());
     for (bool useCloseBox : {false, true}) {
         whenShown<cDialogBasics>([useCloseBox](cDialogBasics& dialog) {
-            dialog.WxEdit1->SetValue("777");
-            dialog.WxRadioButton1->SetValue(true);
+            dialog.timeOutEdit->SetValue("777");
+            dialog.scale0Button->SetValue(true);
             if (useCloseBox)
                 closeBox(dialog);
             else
@@ -201,13 +201,13 @@ TEST_F(DialogsTest, ChoamRowsAreUnitTypesAndDoneKeepsTypeOrder)
         return number;
     };
     whenShown<cDialogChoam>([](cDialogChoam& dialog) {
-        ASSERT_EQ(dialog.WxListCtrl1->GetItemCount(), 18);
-        EXPECT_EQ(row(dialog.WxListCtrl1, 9), (std::vector<std::string>{"Tank", "4"}));
-        EXPECT_EQ(row(dialog.WxListCtrl1, 0), (std::vector<std::string>{"Lifter", "0"}));
-        activate(dialog.WxListCtrl1, 9);  // cancelled: stays 4
-        activate(dialog.WxListCtrl1, 2);  // Soldier: 6
-        activate(dialog.WxListCtrl1, 8);  // Quad: 0, removed
-        press(dialog.WxButton1);          // "New" does nothing
+        ASSERT_EQ(dialog.stockList->GetItemCount(), 18);
+        EXPECT_EQ(row(dialog.stockList, 9), (std::vector<std::string>{"Tank", "4"}));
+        EXPECT_EQ(row(dialog.stockList, 0), (std::vector<std::string>{"Lifter", "0"}));
+        activate(dialog.stockList, 9);  // cancelled: stays 4
+        activate(dialog.stockList, 2);  // Soldier: 6
+        activate(dialog.stockList, 8);  // Quad: 0, removed
+        press(dialog.newButton);          // "New" does nothing
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_CHOAM);
@@ -241,19 +241,19 @@ TEST_F(DialogsTest, TeamsAreEditedAsRowsAndReplacedOnDone)
         }
     };
     whenShown<cDialogTeams>([this](cDialogTeams& dialog) {
-        ASSERT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
-        EXPECT_EQ(row(dialog.WxListCtrl1, 0),
+        ASSERT_EQ(dialog.teamList->GetItemCount(), 2);
+        EXPECT_EQ(row(dialog.teamList, 0),
                   (std::vector<std::string>{"Harkonnen", "Normal", "Tracked", "2", "4"}));
         press(dialog.mButtonNew);
-        EXPECT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
+        EXPECT_EQ(dialog.teamList->GetItemCount(), 2);
         EXPECT_EQ(messages.size(), 1u);
         press(dialog.mButtonNew);
-        EXPECT_EQ(row(dialog.WxListCtrl1, 2), (std::vector<std::string>{"Ordos", "Kamikaze", "Wheeled", "6", "9"}));
-        activate(dialog.WxListCtrl1, 0);
-        dialog.WxListCtrl1->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        EXPECT_EQ(row(dialog.teamList, 2), (std::vector<std::string>{"Ordos", "Kamikaze", "Wheeled", "6", "9"}));
+        activate(dialog.teamList, 0);
+        dialog.teamList->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         wxCommandEvent deleteTeam(wxEVT_MENU, 1006);
         dialog.GetEventHandler()->ProcessEvent(deleteTeam);
-        EXPECT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
+        EXPECT_EQ(dialog.teamList->GetItemCount(), 2);
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_TEAMS);
@@ -270,7 +270,7 @@ TEST_F(DialogsTest, TeamsCancelLeavesTheScenariosTeams)
 {
     ASSERT_TRUE(startEditor());
     whenShown<cDialogTeams>([](cDialogTeams& dialog) {
-        dialog.WxListCtrl1->DeleteAllItems();
+        dialog.teamList->DeleteAllItems();
         press(dialog.mButtonCancel);
     });
     command(cFrameHalvex::ID_TEAMS);
@@ -301,13 +301,13 @@ TEST_F(DialogsTest, ReinforcementsAreEditedAsRowsAndReplacedOnDone)
         }
     };
     whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
-        ASSERT_EQ(dialog.WxListCtrl1->GetItemCount(), 2);
-        EXPECT_EQ(row(dialog.WxListCtrl1, 0),
+        ASSERT_EQ(dialog.reinforcementList->GetItemCount(), 2);
+        EXPECT_EQ(row(dialog.reinforcementList, 0),
                   (std::vector<std::string>{"Harkonnen", "Tank", "Enemybase", "15", "True"}));
-        press(dialog.WxButton1);
-        EXPECT_EQ(row(dialog.WxListCtrl1, 2), (std::vector<std::string>{"Ordos", "Lifter", "Homebase", "25", "True"}));
-        activate(dialog.WxListCtrl1, 0);
-        EXPECT_EQ(row(dialog.WxListCtrl1, 0)[3], "15");
+        press(dialog.newButton);
+        EXPECT_EQ(row(dialog.reinforcementList, 2), (std::vector<std::string>{"Ordos", "Lifter", "Homebase", "25", "True"}));
+        activate(dialog.reinforcementList, 0);
+        EXPECT_EQ(row(dialog.reinforcementList, 0)[3], "15");
         press(dialog.mButtonDone);
     });
     const std::vector<cReinforcement> before = scenario().reinforcements;
@@ -324,18 +324,18 @@ TEST_F(DialogsTest, NewScenarioPreviewsRestoresAndCreates)
     cDialogNewScenario* dialog = openNewScenario();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->WxEdit1->GetValue(), "1000");
+    EXPECT_EQ(dialog->seedEdit->GetValue(), "1000");
 
     const std::pair<const char*, int> typed[] = {{"4", 4}, {"42", 42}, {"", 0}};
     for (const auto& [text, seed] : typed) {
-        dialog->WxEdit1->SetValue(text);
+        dialog->seedEdit->SetValue(text);
         ASSERT_NE(session().preview(), nullptr) << text;
         EXPECT_EQ(session().shownDocument().seed, seed);
         EXPECT_EQ(scenario().seed, 1000);
     }
     for (char digit : std::string("1234567890"))
-        dialog->WxEdit1->AppendText(wxString(digit));
-    EXPECT_EQ(dialog->WxEdit1->GetValue(), "12345678");
+        dialog->seedEdit->AppendText(wxString(digit));
+    EXPECT_EQ(dialog->seedEdit->GetValue(), "12345678");
     EXPECT_EQ(session().shownDocument().seed, static_cast<int16_t>(12345678));
     closeBox(*dialog);
     EXPECT_EQ(session().preview(), nullptr);
@@ -345,7 +345,7 @@ TEST_F(DialogsTest, NewScenarioPreviewsRestoresAndCreates)
 
     dialog = openNewScenario();
     ASSERT_NE(dialog, nullptr);
-    dialog->WxEdit1->SetValue("40000");
+    dialog->seedEdit->SetValue("40000");
     press(dialog->buttonDone);
     EXPECT_EQ(session().preview(), nullptr);
     EXPECT_EQ(session().source().kind, cScenarioSource::Kind::None);
@@ -357,7 +357,7 @@ TEST_F(DialogsTest, NewScenarioPreviewsRestoresAndCreates)
 
     dialog = openNewScenario();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->WxEdit1->GetValue(), "-25536");
+    EXPECT_EQ(dialog->seedEdit->GetValue(), "-25536");
     closeBox(*dialog);
     wxTheApp->ProcessIdle();
 }
@@ -376,7 +376,7 @@ TEST_F(DialogsTest, SavesDuringTheNewScenarioPreviewWriteTheOpenScenario)
 
     cDialogNewScenario* dialog = openNewScenario();
     ASSERT_NE(dialog, nullptr);
-    dialog->WxEdit1->SetValue("12345");
+    dialog->seedEdit->SetValue("12345");
     ASSERT_NE(session().preview(), nullptr);
 
     const std::filesystem::path saved = temp().path() / "SAVED.INI";
@@ -409,8 +409,8 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
 {
     ASSERT_TRUE(startEditor());
     whenShown<cDialogBasics>([](cDialogBasics& dialog) {
-        dialog.WxEdit1->SetValue("321");
-        dialog.WxCheckListBox1->Check(2, true);
+        dialog.timeOutEdit->SetValue("321");
+        dialog.loseFlagList->Check(2, true);
         dialog.mPictureLose->SetValue("GONE.WSA");
         press(dialog.mButtonDone);
     });
@@ -423,7 +423,7 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
     command(cFrameHalvex::ID_HOUSES);
     cUserPrompts::getNumber = [](const wxString&, const wxString&, const wxString&, long, long, long) { return 11L; };
     whenShown<cDialogChoam>([](cDialogChoam& dialog) {
-        activate(dialog.WxListCtrl1, 6);
+        activate(dialog.stockList, 6);
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_CHOAM);
@@ -447,7 +447,7 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
     });
     command(cFrameHalvex::ID_TEAMS);
     whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
-        press(dialog.WxButton1);
+        press(dialog.newButton);
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_REINFORCEMENTS);
