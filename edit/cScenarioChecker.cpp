@@ -20,7 +20,6 @@ namespace {
 
 using Severity = cProblem::Severity;
 
-constexpr int kMapWidth = 64;
 constexpr size_t kTeamSlots = 16;
 constexpr size_t kListBuffer = 126;
 
@@ -52,16 +51,6 @@ const UnitPool& poolOf(int type) {
         return kGroundPool;
     }
 }
-
-// The play area of each map scale: left, top, size.
-struct PlayArea {
-    int left, top, size;
-    bool holds(int cell) const {
-        const int x = cell % kMapWidth, y = cell / kMapWidth;
-        return x >= left && y >= top && x < left + size && y < top + size;
-    }
-};
-const PlayArea kPlayAreas[] = {{1, 1, 62}, {16, 16, 32}, {21, 21, 21}};
 
 template <typename Visit>
 void forEachObject(const cScenario& scenario, Visit&& visit) {
@@ -177,7 +166,7 @@ void cScenarioChecker::checkLists(const cScenario& scenario, std::vector<cProble
 void cScenarioChecker::checkPlayArea(const cScenario& scenario, std::vector<cProblem>& problems) const {
     if (scenario.mapScale < 0 || scenario.mapScale > 2)
         return;
-    const PlayArea& area = kPlayAreas[scenario.mapScale];
+    const cPlayArea area = scenario.game().playArea(scenario.mapScale);
     forEachObject(scenario, [&](const cObject& object) {
         if (area.holds(object.position))
             return;

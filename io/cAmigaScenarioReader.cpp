@@ -166,6 +166,9 @@ void cAmigaScenarioReader::readBasic(formats::ByteReader& in, uint8_t code) {
     } else if (code <= 8) {
         int* const numbers[] = {&mScenario.timeOut, &mScenario.mapScale, &mScenario.cursorPos, &mScenario.tacticalPos, &mScenario.loseFlags, &mScenario.winFlags};
         *numbers[code - 3] = in.readUint16BE();
+        // The scale decides which of the walls and slabs read so far stand on the map.
+        if (numbers[code - 3] == &mScenario.mapScale)
+            mScenario.placeObjectsAnew();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cPlayArea.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -35,4 +37,7 @@ public:
     virtual const std::vector<SDL_Color>& gamePalette() = 0;
     // The landscape generator's tables; they outlive every scenario.
     virtual const cLandscapeTables& landscapeTables() = 0;
+    // The play area of a map scale; a scale outside the game's table is
+    // taken as scale 0, as the pictures take it.
+    virtual cPlayArea playArea(int mapScale) = 0;
 };

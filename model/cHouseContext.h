@@ -10,4 +10,7 @@ class cHouseContext : public cGameContext {
 public:
     // The grid objects are placed on; null while there is none.
     virtual cMapGrid* grid() = 0;
+    // Whether the cell lies in the play area of the scenario's map scale:
+    // the game places no wall or slab outside it.
+    virtual bool inPlayArea(uint16_t position) = 0;
 };

@@ -27,7 +27,9 @@ public:
     uint16_t group6Tile() override { return mGame.group6Tile(); }
     const std::vector<SDL_Color>& gamePalette() override { return mGame.gamePalette(); }
     const cLandscapeTables& landscapeTables() override { return mGame.landscapeTables(); }
+    cPlayArea playArea(int mapScale) override { return mGame.playArea(mapScale); }
     cMapGrid* grid() override { return mScenario.mGrid.get(); }
+    bool inPlayArea(uint16_t position) override { return mGame.playArea(mScenario.mapScale).holds(position); }
 
 private:
     cGameContext& mGame;
@@ -152,7 +154,19 @@ void cScenario::reseatObjects() {
                 cell->occupy(entry.second.get());
 }
 
+void cScenario::placeObjectsAnew() {
+    for (int position = 0; position < cellCount; ++position) {
+        cMapCell& cell = (*mGrid)[static_cast<uint16_t>(position)];
+        cell.overlayTile = cMapCell::noOverlay;
+        cell.occupant = nullptr;
+    }
+    reseatObjects();
+}
+
 void cScenario::edit(const std::function<void(cScenario&)>& change) {
+    const int scaleBefore = mapScale;
     change(*this);
+    if (mapScale != scaleBefore)
+        placeObjectsAnew();
     mModified = true;
 }

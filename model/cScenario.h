@@ -60,8 +60,13 @@ public:
     // its cells and picture.
     void removeObject(cObject* object);
 
+    // Clears every cell of overlays and occupants and puts every object back:
+    // after a change of the map scale, which decides which walls and slabs
+    // the game places.
+    void placeObjectsAnew();
     // The one way a loaded scenario is changed (map panel operations, dialog
     // "Done"s): runs `change` and marks the scenario as having unsaved changes.
+    // A change of the map scale places the objects anew.
     void edit(const std::function<void(cScenario&)>& change);
     bool modified() const { return mModified; }
     void setModified(bool modified) { mModified = modified; }

@@ -19,7 +19,7 @@ bool holdsWall(const cMapCell* cell) {
 
 cStructure::cStructure(cHouse* house, const cStructureType* type, uint16_t typeIndex, uint16_t position,
                        uint16_t health, cHouseContext& context)
-    : cObject(Kind::Structure), type(type), mGrid(context.grid()), mSlabTile(context.slabTile()),
+    : cObject(Kind::Structure), type(type), mContext(context), mGrid(context.grid()), mSlabTile(context.slabTile()),
       mGroup6Tile(context.group6Tile()) {
     this->owner = house;
     this->typeIndex = typeIndex;
@@ -41,9 +41,13 @@ cStructure::cStructure(cHouse* house, const cStructureType* type, uint16_t typeI
 
 bool cStructure::occupy(cObject*) { return true; }
 
+bool cStructure::standsOnMap() const {
+    return position != offMap && (!(isWall() || isSlab()) || mContext.inPlayArea(position));
+}
+
 template <typename Visit>
 void cStructure::forEachCell(Visit&& visit) {
-    if (!mGrid || position == offMap)
+    if (!mGrid || !standsOnMap())
         return;
     const uint16_t cells = static_cast<uint16_t>(std::min<size_t>(tilesPerFrame, maxLayoutCells));
     for (uint16_t k = 0; k < cells; ++k)

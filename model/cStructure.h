@@ -32,6 +32,9 @@ public:
     void unplace();
 
     bool isWall() const { return typeIndex == wallType; }
+    // Whether the game puts the structure on the map: it leaves out walls and
+    // slabs outside the play area, which the scenario keeps all the same.
+    bool standsOnMap() const;
 
     // The map cells the layout takes with its top-left cell at `anchor`, in
     // layout order; empty when any of them would lie off the map (past an
@@ -55,6 +58,7 @@ private:
     void showWall(cMapCell& cell) const;
     void refreshWallsAround(uint16_t position) const;
 
+    cHouseContext& mContext;
     cMapGrid* mGrid;
     uint16_t mSlabTile;
     uint16_t mGroup6Tile;

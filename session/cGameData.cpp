@@ -34,3 +34,9 @@ const cLandscapeTables& cGameData::landscapeTables() {
             cLandscapeTables::fromGame(exe(), formats::ByteReader(mResources.mapData(), "ICON.MAP")));
     return *mLandscape;
 }
+
+cPlayArea cGameData::playArea(int mapScale) {
+    const bool known = mapScale >= 0 && mapScale < cGameExe::mapScaleCount;
+    const cGameExe::MapScale area = exe().mapScale(static_cast<uint16_t>(known ? mapScale : 0));
+    return {area.x, area.y, area.width, area.height};
+}

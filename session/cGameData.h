@@ -44,6 +44,7 @@ public:
     const std::vector<SDL_Color>& gamePalette() override;
     // Read from the game on first use.
     const cLandscapeTables& landscapeTables() override;
+    cPlayArea playArea(int mapScale) override;
 
 private:
     cResources mResources;

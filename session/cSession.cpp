@@ -172,7 +172,11 @@ std::string cSession::placementRefusal(uint16_t position) const {
         const cObject* occupant = grid[position].occupant;
         return occupant && !occupant->isSlab() ? "The cell is taken: one object holds a cell." : "";
     }
-    const std::vector<uint16_t> cells = static_cast<const cStructure&>(*mPending).layoutCellsAt(position);
+    const auto& structure = static_cast<const cStructure&>(*mPending);
+    if ((structure.isWall() || structure.isSlab()) &&
+        !mDocument->game().playArea(mDocument->mapScale).holds(position))
+        return "The game places no wall or slab outside the play area.";
+    const std::vector<uint16_t> cells = structure.layoutCellsAt(position);
     if (cells.empty())
         return "The " + pendingName() + " would reach past the edge of the map.";
     for (uint16_t cell : cells)

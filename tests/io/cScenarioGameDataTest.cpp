@@ -161,4 +161,16 @@ TEST_F(cScenarioGameData, TwoScenariosSideBySideStayApart) {
     EXPECT_FALSE(kept.scenario->modified());
 }
 
+// SCENA002 (MapScale=1) lays Concrete at cell 1331, column 51, outside its play
+// area: the game does not place it, and the map leaves it out while the
+// scenario keeps and saves its line.
+TEST_F(cScenarioGameData, ConcreteOutsideThePlayAreaIsKeptButNotOnTheMap) {
+    cLoadedScenario loaded = load("SCENA002.INI");
+    const cMapCell& cell = loaded.scenario->grid()[1331];
+    EXPECT_EQ(cell.occupant, nullptr);
+    EXPECT_EQ(cell.overlayTile, cMapCell::noOverlay);
+    EXPECT_EQ(loaded.scenario->objectsAt(1331).size(), 1u);
+    EXPECT_NE(text(*loaded.scenario).find("GEN1331=Ordos,Concrete"), std::string::npos);
+}
+
 } // namespace

@@ -69,6 +69,8 @@ public:
     const std::vector<SDL_Color>& gamePalette() override { return palette; }
     cMapGrid* grid() override { return &map; }
     const cLandscapeTables& landscapeTables() override { return tables; }
+    cPlayArea playArea(int) override { return {0, 0, 64, 64}; }
+    bool inPlayArea(uint16_t position) override { return playArea(0).holds(position); }
 
     cGameExe exe;
     cLandscapeTables tables = fixtures::syntheticLandscapeTables();

@@ -17,6 +17,8 @@ constexpr uint16_t kStructure = 7;
 ExeImageBuilder withPlacedStructure() {
     ExeImageBuilder builder;
     builder.structure(kStructure, {"Small", "", 0, 0, 7});
+    builder.structure(1, {"Slab", "", 0, 0, 7});
+    builder.structure(cStructure::wallType, {"Wall", "", 0, 0, 7});
     return builder;
 }
 
@@ -73,6 +75,33 @@ TEST(cScenario, EditingOrDestroyingOneLeavesTheOtherAsItWas) {
     EXPECT_EQ(d.original.grid()[100].occupant, unitBefore);
     EXPECT_NE(d.original.grid()[300].occupant, nullptr);
     EXPECT_FALSE(d.original.modified());
+}
+
+// The game places no wall or slab outside the play area of the map scale; the
+// scenario keeps them, and a new map scale decides again.
+TEST(cScenario, WallsAndSlabsOutsideThePlayAreaAreKeptButNotPlaced) {
+    Documents d;
+    cScenario& s = d.original;
+    s.edit([](cScenario& e) { e.mapScale = 1; }); // columns and rows 16-47
+    const uint16_t outside = 20 * 64 + 10;
+    const uint16_t inside = 20 * 64 + 20;
+    s.house(0).addStructure(cStructure::wallType, 256, outside);
+    s.house(0).addStructure(1, 256, outside + 1);
+    s.house(0).addStructure(cStructure::wallType, 256, inside);
+    s.house(0).addStructure(kStructure, 256, outside + 64);
+
+    EXPECT_EQ(s.grid()[outside].occupant, nullptr);
+    EXPECT_EQ(s.grid()[outside + 1].overlayTile, cMapCell::noOverlay);
+    EXPECT_NE(s.grid()[inside].occupant, nullptr);
+    EXPECT_NE(s.grid()[outside + 64].occupant, nullptr) << "other structures are placed anywhere";
+    EXPECT_EQ(s.house(0).structures.size(), 4u) << "kept in the scenario";
+
+    s.edit([](cScenario& e) { e.mapScale = 0; });
+    EXPECT_NE(s.grid()[outside].occupant, nullptr);
+    EXPECT_NE(s.grid()[outside + 1].overlayTile, cMapCell::noOverlay);
+    s.edit([](cScenario& e) { e.mapScale = 1; });
+    EXPECT_EQ(s.grid()[outside].occupant, nullptr);
+    EXPECT_NE(s.grid()[100].occupant, nullptr) << "units stay on their cells";
 }
 
 TEST(cScenario, OnlyHousesZeroToFiveExist) {

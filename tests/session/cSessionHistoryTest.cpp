@@ -27,9 +27,10 @@ protected:
     cSession& session() { return game.session(); }
     cScenario& document() { return session().document(); }
 
-    // Free cells of the map, from the top-left, none taken by anything.
+    // Free cells of the play area (MapScale=1: columns and rows 16-47), none
+    // taken by anything.
     uint16_t freeCell(int skip = 0) {
-        for (uint16_t position = 65;; ++position) {
+        for (uint16_t position = 20 * 64 + 20;; ++position) {
             const cMapCell& cell = document().grid()[position];
             if (!cell.occupant && skip-- == 0)
                 return position;

@@ -132,15 +132,22 @@ TEST_F(cSessionTest, StructureNeedsEveryLayoutCellFreeAndOnTheMap) {
     EXPECT_TRUE(session().placePendingAt(anchor + 5));
 }
 
-// A dragged path is one edit, and each cell of it takes at most one object.
+// A dragged path is one edit, and each cell of it takes at most one object;
+// no wall goes outside the play area (MapScale=1: columns and rows 16-47).
 TEST_F(cSessionTest, PaintingAPathIsOneEdit) {
     session().choosePending(cObject::Kind::Structure, cStructure::wallType);
-    const std::vector<uint16_t> path = {640 + 10, 640 + 11, 640 + 12, 640 + 12, 640 + 13};
+    uint16_t start = 20 * 64 + 20;
+    while (!session().document().objectsAt(start).empty() || !session().document().objectsAt(start + 1).empty() ||
+           !session().document().objectsAt(start + 2).empty() || !session().document().objectsAt(start + 3).empty())
+        start += 64;
+    const uint16_t outside = 20 * 64 + 10;
+    const std::vector<uint16_t> path = {start, start + 1, start + 2, start + 2, start + 3, outside};
+    EXPECT_FALSE(session().placementRefusal(outside).empty());
     changes.clear();
     EXPECT_EQ(session().placePendingAlong(path), 4);
     EXPECT_EQ(std::count(changes.begin(), changes.end(), cSessionChange::DocumentEdited), 1);
     for (uint16_t position : path)
-        EXPECT_EQ(session().document().objectsAt(position).size(), 1u);
+        EXPECT_EQ(session().document().objectsAt(position).size(), position == outside ? 0u : 1u);
 }
 
 // Objects a file stacks on one cell are selected in turn, and deleting one
