@@ -30,6 +30,7 @@
 #include "ui/textConversion.h"
 
 #include "ui/cDialogLoadWarnings.h"
+#include "ui/cDialogProblems.h"
 
 #include <wx/config.h>
 #include <wx/filedlg.h>
@@ -78,6 +79,7 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "Arrow keys\tScroll by a cell\n"
                                   "+ and -, Ctrl+wheel\tZoom in and out\n"
                                   "Escape\tDrop the object waiting to be placed\n"
+                                  "F8\tProblems the game will have with the scenario\n"
                                   "F1\tThis list";
 
 std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -103,6 +105,7 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_MENU(cFrameHalvex::ID_UNDO, cFrameHalvex::onUndo)
     EVT_MENU(cFrameHalvex::ID_REDO, cFrameHalvex::onRedo)
     EVT_MENU(cFrameHalvex::ID_KEYS, cFrameHalvex::onKeys)
+    EVT_MENU(cFrameHalvex::ID_PROBLEMS, cFrameHalvex::onProblems)
     EVT_MENU(cFrameHalvex::ID_LOAD_PAK, cFrameHalvex::onLoadPak)
     EVT_MENU(cFrameHalvex::ID_QUIT, cFrameHalvex::onQuit)
     EVT_MENU_RANGE(cFrameHalvex::ID_HOUSE_FIRST, cFrameHalvex::ID_HOUSE_LAST, cFrameHalvex::onHouse)
@@ -137,6 +140,7 @@ wxEND_EVENT_TABLE()
     mSubscription = mSession.subscribe([this](cSessionChange change) { onSessionChange(change); });
     updateTitle();
     updateEditMenu();
+    showProblemCount();
 }
 
 cFrameHalvex::~cFrameHalvex() { mSession.unsubscribe(mSubscription); }
@@ -144,6 +148,8 @@ cFrameHalvex::~cFrameHalvex() { mSession.unsubscribe(mSubscription); }
 void cFrameHalvex::onSessionChange(cSessionChange change) {
     updateTitle();
     updateEditMenu();
+    if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited)
+        showProblemCount();
     if (change == cSessionChange::DocumentReplaced)
         viewUpdate();
     if (change == cSessionChange::PendingChanged || change == cSessionChange::DocumentReplaced)
@@ -292,13 +298,15 @@ wxMenu* cFrameHalvex::buildViewMenu() {
     view->Check(ID_SHOW_MINIMAP, true);
     view->AppendSeparator();
     view->Append(ID_SET_STARTING_VIEW, "Set &Starting View Here");
+    view->AppendSeparator();
+    view->Append(ID_PROBLEMS, "&Problems...\tF8", "What the game will drop or do otherwise than meant");
     return view;
 }
 
 void cFrameHalvex::buildPanels() {
     panelSurface = new cPanelSurface(this, mSession, mRenderers);
     sidePanel = new wxPanel(this, wxID_ANY);
-    panelMinimap = new cPanelMinimap(sidePanel, mSession, mRenderers);
+    panelMinimap = new cPanelMinimap(sidePanel, mRenderers);
     toolPalette = buildToolPalette(sidePanel);
     panelSurface->minimapView = panelMinimap;
     panelMinimap->mapView = panelSurface;
@@ -345,12 +353,45 @@ wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
 }
 
 void cFrameHalvex::buildStatusBar() {
-    CreateStatusBar(2);
-    const int widths[] = {-3, -2};
-    GetStatusBar()->SetStatusWidths(2, widths);
+    CreateStatusBar(3);
+    const int widths[] = {-3, -2, 170};
+    GetStatusBar()->SetStatusWidths(3, widths);
     panelSurface->showHover = [this](const std::string& text) { SetStatusText(shownText(text), 0); };
     panelSurface->showMessage = [this](const std::string& text) { SetStatusText(shownText(text), 1); };
 }
+
+void cFrameHalvex::showProblemCount() {
+    size_t errors = 0;
+    for (const cProblem& problem : mSession.problems())
+        errors += problem.severity == cProblem::Severity::Error;
+    const size_t warnings = mSession.problems().size() - errors;
+    const std::string text = errors + warnings == 0
+                                 ? "No problems"
+                                 : std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+                                       std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings") + " (F8)";
+    SetStatusText(shownText(text), 2);
+}
+
+cDialogProblems& cFrameHalvex::showProblems() {
+    if (!problemsWindow)
+        problemsWindow = new cDialogProblems(this, mSession, [this](const cProblem& problem) { goToProblem(problem); });
+    problemsWindow->Show();
+    problemsWindow->Raise();
+    return *problemsWindow;
+}
+
+void cFrameHalvex::goToProblem(const cProblem& problem) {
+    if (problem.object)
+        mSession.selectObject(*problem.object);
+    if (!problem.cell)
+        return;
+    mRenderers.playfield().centreOn(static_cast<uint16_t>(*problem.cell));
+    panelSurface->Refresh(false);
+    if (panelMinimap)
+        panelMinimap->Refresh(false);
+}
+
+void cFrameHalvex::onProblems(wxCommandEvent&) { showProblems(); }
 
 void cFrameHalvex::markChosenTool() {
     if (!toolPalette)

@@ -18,6 +18,8 @@ class wxScrolledWindow;
 class cEditor;
 class cPanelSurface;
 class cPanelMinimap;
+class cDialogProblems;
+struct cProblem;
 class cSession;
 class cSessionRenderers;
 
@@ -52,6 +54,7 @@ public:
         ID_RECENT = 7012,
         ID_UNDO = 7013,
         ID_REDO = 7014,
+        ID_PROBLEMS = 7015,
         ID_TOOLBAR_STRUCTURES = 3000,
         ID_STRUCTURE_TOOL_LAST = 3030,
         ID_TOOLBAR_UNITS = 3040,
@@ -97,6 +100,12 @@ public:
     cPanelMinimap* panelMinimap = nullptr;
     wxPanel* sidePanel = nullptr;
     wxScrolledWindow* toolPalette = nullptr;
+    // Made when first shown; it stays, hidden, when closed.
+    cDialogProblems* problemsWindow = nullptr;
+    // Shows the problems window; made on first use.
+    cDialogProblems& showProblems();
+    // Selects the problem's object and moves the view to its cell.
+    void goToProblem(const cProblem& problem);
 
 private:
     void buildMenus();
@@ -115,6 +124,8 @@ private:
     wxScrolledWindow* buildToolPalette(wxWindow* parent);
     wxMenu* buildViewMenu();
     void buildStatusBar();
+    // The count of errors and warnings the checker finds, in the status bar.
+    void showProblemCount();
     // Shows which tool is chosen; none after the waiting object was dropped.
     void markChosenTool();
     bool saveAs();
@@ -137,6 +148,7 @@ private:
     void onUndo(wxCommandEvent& event);
     void onRedo(wxCommandEvent& event);
     void onKeys(wxCommandEvent& event);
+    void onProblems(wxCommandEvent& event);
     void onLoadPak(wxCommandEvent& event);
     void onSave(wxCommandEvent& event);
     void onNewScenario(wxCommandEvent& event);

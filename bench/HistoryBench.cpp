@@ -1,7 +1,9 @@
 // The edit history on the biggest of the game's scenarios (SCENH022, from
 // HALVEX_GAME_DATA): recording a step, undoing or redoing one with the
-// renderers told (what the frame's repaint request follows), and the memory
-// that 1,000 placed units take in the history.
+// renderers told (what the frame's repaint request follows), the memory
+// that 1,000 placed units take in the history, and the check of the game's
+// limits that follows every edit.
+#include "edit/cScenarioChecker.h"
 #include "model/cHouse.h"
 #include "model/cMapGrid.h"
 #include "model/cScenario.h"
@@ -120,5 +122,18 @@ void BM_MemoryOfAThousandSteps(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_MemoryOfAThousandSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CheckGameLimits(benchmark::State& state) {
+    const std::unique_ptr<fixtures::GameState> game = biggestScenario(state);
+    if (!game)
+        return;
+    cSession& session = game->session();
+    const cScenarioChecker checker(session.game().names());
+    size_t problems = 0;
+    for (auto _ : state)
+        problems = checker.check(session.document(), session.loadWarnings()).size();
+    state.counters["problems"] = static_cast<double>(problems);
+}
+BENCHMARK(BM_CheckGameLimits)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -233,6 +233,10 @@ void cScreenPlayfield::setView(int x, int y) {
     viewY = int16_t(keptInside(y, mPlayArea.y, mPlayArea.height, rows));
 }
 
+void cScreenPlayfield::centreOn(uint16_t position) {
+    setView(position % mapSide - mContext.viewColumns() / 2, position / mapSide - mContext.viewRows() / 2);
+}
+
 uint16_t cScreenPlayfield::cellAt(int x, int y) const {
     const int column = std::max(x, 0) / cell + viewX;
     const int row = std::max(y, 0) / cell + viewY;

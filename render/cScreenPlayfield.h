@@ -46,6 +46,8 @@ public:
     // view stays inside the play area (a play area narrower or shorter than
     // the view is centred). The scenario's "TacticalPos" is left alone.
     void setView(int x, int y);
+    // Moves the view so that the cell is in its middle, kept as setView keeps it.
+    void centreOn(uint16_t position);
     // Selects the cell at `position` (nothing else changes).
     void setSelectedCell(uint16_t position);
     cMapCell* selectedCell() const;

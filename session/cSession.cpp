@@ -1,5 +1,6 @@
 #include "session/cSession.h"
 
+#include "edit/cScenarioChecker.h"
 #include "game/cGameNames.h"
 #include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
@@ -10,6 +11,8 @@
 #include "model/cUnit.h"
 #include "session/cGameData.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kNewUnitOrder = "Area Guard";
@@ -18,6 +21,7 @@ const char* const kNewUnitOrder = "Area Guard";
 
 cSession::cSession(cGameData& game) : mGame(game), mDocument(makeNewScenario(0)) {
     mHistory.reset({cScenarioState::capture(*mDocument), mSource});
+    findProblems();
 }
 
 // The waiting object belongs to a house of the document: it goes first.
@@ -236,6 +240,18 @@ void cSession::selectAt(uint16_t position) {
     notify(cSessionChange::SelectionChanged);
 }
 
+void cSession::selectObject(const cObject& object) {
+    if (cObject* old = selected())
+        old->deselect();
+    const std::vector<cObject*> objects = mDocument->objectsAt(object.position);
+    const auto found = std::find(objects.begin(), objects.end(), &object);
+    mSelectedPosition = object.position;
+    mSelectedLayer = found != objects.end() ? static_cast<size_t>(found - objects.begin()) : 0;
+    if (cObject* now = selected())
+        now->select();
+    notify(cSessionChange::SelectionChanged);
+}
+
 cObject* cSession::selected() const {
     const std::vector<cObject*> objects = mDocument->objectsAt(mSelectedPosition);
     return mSelectedLayer < objects.size() ? objects[mSelectedLayer] : nullptr;
@@ -287,7 +303,13 @@ int cSession::subscribe(Listener listener) {
 
 void cSession::unsubscribe(int key) { mListeners.erase(key); }
 
+void cSession::findProblems() {
+    mProblems = cScenarioChecker(mGame.names()).check(*mDocument, mLoadWarnings);
+}
+
 void cSession::notify(cSessionChange change) {
+    if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited)
+        findProblems();
     // A listener may unsubscribe while it is told.
     const std::map<int, Listener> listeners = mListeners;
     for (const auto& entry : listeners)

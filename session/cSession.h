@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/cEditHistory.h"
+#include "edit/cProblem.h"
 #include "io/cLoadWarning.h"
 #include "io/cScenarioSource.h"
 #include "model/cObject.h"
@@ -74,6 +75,10 @@ public:
     bool redo();
     const cEditHistory& history() const { return mHistory; }
 
+    // What the checker of the game's limits finds in the open scenario; found
+    // again whenever it is opened or changed, before the listeners are told.
+    const std::vector<cProblem>& problems() const { return mProblems; }
+
     // The scenario drawn in place of the open one while it is set (the New
     // Scenario dialog's landscape preview). Saving and editing never see it.
     void setPreview(std::unique_ptr<cScenario> preview);
@@ -106,6 +111,8 @@ public:
     // The selected unit or structure, or null.
     cObject* selected() const;
     uint16_t selectedPosition() const { return mSelectedPosition; }
+    // Selects the object (one of the open scenario's) on its cell.
+    void selectObject(const cObject& object);
     // Removes the selected object only, as an edit; false when none is selected.
     bool deleteSelected();
     // Turns the selected unit a quarter to the right, body and turret alike
@@ -143,12 +150,14 @@ private:
     void recordStep(const std::string& what);
     void moveTo(const cEditHistory::Point& point);
     void markModified();
+    void findProblems();
 
     cGameData& mGame;
     std::unique_ptr<cScenario> mDocument;
     std::unique_ptr<cScenario> mPreview;
     cScenarioSource mSource;
     std::vector<cLoadWarning> mLoadWarnings;
+    std::vector<cProblem> mProblems;
     cEditHistory mHistory;
     std::unique_ptr<PendingChoice> mPendingChoice;
     std::unique_ptr<cObject> mPending;

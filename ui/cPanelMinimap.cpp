@@ -1,14 +1,15 @@
 #include "ui/cPanelMinimap.h"
 
+#include "model/cMapGrid.h"
 #include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSessionRenderers.h"
 #include "render/cSurface.h"
-#include "session/cSession.h"
 #include "ui/surfaceToBitmap.h"
 
 #include <wx/dcbuffer.h>
 
+#include <algorithm>
 #include <cstdint>
 
 // clang-format off
@@ -18,9 +19,9 @@ wxBEGIN_EVENT_TABLE(cPanelMinimap, wxPanel)
 wxEND_EVENT_TABLE()
     // clang-format on
 
-    cPanelMinimap::cPanelMinimap(wxWindow* parent, cSession& session, cSessionRenderers& renderers)
+    cPanelMinimap::cPanelMinimap(wxWindow* parent, cSessionRenderers& renderers)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(side, side), wxBORDER_NONE, "minimap"),
-      mSession(session), mRenderers(renderers) {
+      mRenderers(renderers) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(side, side));
     SetBackgroundColour(wxColour(0, 0, 0, 255));
@@ -39,10 +40,9 @@ void cPanelMinimap::onPaint(wxPaintEvent&) {
 void cPanelMinimap::onMouse(wxMouseEvent& event) {
     if (!event.LeftDown())
         return;
-    cScreenPlayfield& view = mRenderers.playfield();
-    const int columns = mSession.viewColumns;
-    const int rows = mSession.viewRows;
-    view.setView(event.GetX() / 2 - columns / 2, event.GetY() / 2 - rows / 2);
+    const int column = std::clamp(event.GetX() / 2, 0, cMapGrid::side - 1);
+    const int row = std::clamp(event.GetY() / 2, 0, cMapGrid::side - 1);
+    mRenderers.playfield().centreOn(static_cast<uint16_t>(row * cMapGrid::side + column));
     if (mapView)
         mapView->Refresh(false);
     Refresh(false);

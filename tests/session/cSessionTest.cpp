@@ -221,4 +221,34 @@ TEST_F(cSessionTest, ListenersStopWhenUnsubscribed) {
     EXPECT_EQ(told, 1);
 }
 
+bool hasRule(const std::vector<cProblem>& problems, const std::string& rule) {
+    return std::any_of(problems.begin(), problems.end(), [&](const cProblem& p) { return p.rule == rule; });
+}
+
+// The game's limits are checked on opening and after every change, undo
+// included, before the listeners are told; a problem's object can be selected
+// even when it shares its cell.
+TEST_F(cSessionTest, ProblemsFollowEveryChangeAndLeadToTheirObject) {
+    EXPECT_FALSE(hasRule(session().problems(), "team-count"));
+    std::vector<bool> seenByListener;
+    session().subscribe([&](cSessionChange) { seenByListener.push_back(hasRule(session().problems(), "team-count")); });
+    session().edit("Teams", [](cScenario& s) { s.teams.resize(17); });
+    ASSERT_EQ(seenByListener, std::vector<bool>{true});
+    session().undo();
+    EXPECT_FALSE(hasRule(session().problems(), "team-count"));
+
+    const uint16_t cell = freeCell();
+    session().edit("Stack", [&](cScenario& s) {
+        s.house(0).addUnit(0, 256, cell, 0, 0);
+        s.house(1).addUnit(1, 256, cell, 0, 0);
+    });
+    const auto overlap = std::find_if(session().problems().begin(), session().problems().end(),
+                                      [](const cProblem& p) { return p.rule == "overlap"; });
+    ASSERT_NE(overlap, session().problems().end());
+    ASSERT_NE(overlap->object, nullptr);
+    session().selectObject(*overlap->object);
+    EXPECT_EQ(session().selected(), overlap->object);
+    EXPECT_EQ(session().selectedPosition(), cell);
+}
+
 } // namespace

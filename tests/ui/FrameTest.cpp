@@ -9,12 +9,16 @@
 #include "model/cUnit.h"
 #include "render/cScreenPlayfield.h"
 #include "session/cSession.h"
+#include "edit/cProblem.h"
 #include "ui/cDialogLoadWarnings.h"
+#include "ui/cDialogProblems.h"
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/statusbr.h>
 #include <wx/menu.h>
 #include <wx/scrolwin.h>
 #include <wx/tglbtn.h>
@@ -54,7 +58,7 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
         {1005, "New Scenario..."}, {7000, "Open..."}, {1007, "Save"}, {7010, "Save As..."},
         {7005, "Load Scenario PAK..."}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenaries"},
         {4003, "Basics"}, {4017, "Choam"}, {4016, "Houses"}, {4015, "Reinforcements"}, {4014, "Teams"},
-        {7003, "Show Minimap"}, {7006, "Set Starting View Here"}, {7007, "Export Picture..."}, {7011, "Keys"},
+        {7003, "Show Minimap"}, {7006, "Set Starting View Here"}, {7015, "Problems..."}, {7007, "Export Picture..."}, {7011, "Keys"},
         {7004, "About"}};
     for (const auto& [id, label] : items) {
         wxMenuItem* item = bar.FindItem(id);
@@ -120,6 +124,49 @@ TEST_F(FrameTest, MinimapIsDockedAndCanBeHiddenAndShown)
     show.SetInt(1);
     frame->GetEventHandler()->ProcessEvent(show);
     EXPECT_TRUE(frame->panelMinimap->IsShown());
+}
+
+// The problems follow every edit in the status bar and the Problems window; a
+// row leads to its object: selected, and its cell in view.
+TEST_F(FrameTest, ProblemsWindowFollowsEditsAndLeadsToTheObject)
+{
+    ASSERT_TRUE(startEditor());
+    const auto problemRows = [&](const std::string& rule) {
+        std::vector<long> rows;
+        for (long row = 0; row < frame->problemsWindow->list->GetItemCount(); ++row)
+            if (frame->problemsWindow->list->GetItemText(row, 1) == rule)
+                rows.push_back(row);
+        return rows;
+    };
+    command(cFrameHalvex::ID_PROBLEMS);
+    ASSERT_NE(frame->problemsWindow, nullptr);
+    EXPECT_TRUE(frame->problemsWindow->IsShown());
+    EXPECT_TRUE(problemRows("overlap").empty());
+
+    uint16_t cell = 45 * 64 + 45;
+    while (!document().objectsAt(cell).empty())
+        --cell;
+    session().edit("Stack", [&](cScenario& s) {
+        s.house(0).addUnit(0, 256, cell, 0, 0);
+        s.house(1).addUnit(1, 256, cell, 0, 0);
+    });
+    EXPECT_NE(frame->GetStatusBar()->GetStatusText(2).Find("1 error"), wxNOT_FOUND);
+    const std::vector<long> rows = problemRows("overlap");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(frame->problemsWindow->list->GetItemText(rows[0], 2), std::to_string(cell));
+
+    frame->problemsWindow->showRow(rows[0]);
+    ASSERT_NE(session().selected(), nullptr);
+    EXPECT_EQ(session().selected()->position, cell);
+    EXPECT_EQ(session().selected()->owner, &document().house(1)) << "the later unit, which the game drops";
+    const int column = cell % 64, row = cell / 64;
+    EXPECT_GE(column, playfield().viewX);
+    EXPECT_LT(column, playfield().viewX + session().viewColumns - 1);
+    EXPECT_GE(row, playfield().viewY);
+    EXPECT_LT(row, playfield().viewY + session().viewRows - 1);
+
+    command(cFrameHalvex::ID_UNDO);
+    EXPECT_TRUE(problemRows("overlap").empty());
 }
 
 // The exported picture is the one halvex-cli renders: the play area at the zoom.
