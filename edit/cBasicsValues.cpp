@@ -40,6 +40,8 @@ cBasicsValues cBasicsValues::fromScenario(const cScenario& scenario)
     return values;
 }
 
+std::string cBasicsValues::refusal() const { return cTextValue::sixteenBitRefusal("Timeout", timeOut); }
+
 void cBasicsValues::applyTo(cScenario& scenario) const
 {
     if (scaleButton >= 0 && scaleButton < scaleCount)

@@ -23,6 +23,8 @@ struct cBasicsValues {
     // selected button (kept as it was when none is), the four low flag bits
     // from the checks (the bits above them kept), the pictures as typed.
     void applyTo(cScenario& scenario) const;
+    // Why "Done" cannot take the values (a time-out that is no 16-bit number); empty when it can.
+    std::string refusal() const;
 
     static std::array<bool, 4> flagChecks(int flags);
     static int flagsFromChecks(const std::array<bool, 4>& checks);

@@ -41,10 +41,18 @@ std::string cHouseSettings::maxUnitText() const
     return cTextValue::signed16(maxUnit);
 }
 
-void cHouseSettings::readTexts(const std::string& quotaText, const std::string& creditsText,
-                               const std::string& maxUnitText)
+std::string cHouseSettings::readTexts(const std::string& quotaText, const std::string& creditsText,
+                                      const std::string& maxUnitText)
 {
+    for (const auto& [field, text] : {std::pair<const char*, const std::string*>{"Quota", &quotaText},
+                                      {"Credits", &creditsText},
+                                      {"Max Units", &maxUnitText}}) {
+        const std::string refusal = cTextValue::sixteenBitRefusal(field, *text);
+        if (!refusal.empty())
+            return refusal;
+    }
     quota = cTextValue::toUint16(quotaText);
     credits = cTextValue::toUint16(creditsText);
     maxUnit = cTextValue::toUint16(maxUnitText);
+    return "";
 }

@@ -23,6 +23,9 @@ struct cHouseSettings {
     std::string creditsText() const;
     std::string quotaText() const;
     std::string maxUnitText() const;
-    // The typed texts by the string-to-integer rule, cut to 16 bits.
-    void readTexts(const std::string& quotaText, const std::string& creditsText, const std::string& maxUnitText);
+    // The typed texts by the string-to-integer rule. A text that is no number
+    // or beyond 16 bits changes nothing: the refusal is returned (empty when
+    // all were taken).
+    std::string readTexts(const std::string& quotaText, const std::string& creditsText,
+                          const std::string& maxUnitText);
 };

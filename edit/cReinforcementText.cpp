@@ -6,7 +6,6 @@
 #include "model/cScenario.h"
 #include "edit/cTextValue.h"
 
-#include <cstdlib>
 
 
 cReinforcementText cReinforcementText::fromReinforcement(const cReinforcement& reinforcement,
@@ -15,6 +14,8 @@ cReinforcementText cReinforcementText::fromReinforcement(const cReinforcement& r
     return {reinforcement.repeat ? "True" : "False", std::to_string(reinforcement.time),
             cGameNames::locationName(reinforcement.location), unitName, houseName};
 }
+
+std::string cReinforcementText::refusal() const { return cTextValue::sixteenBitRefusal("Timer", time); }
 
 bool cReinforcementText::namesHouse(const std::vector<std::string>& houseNames) const
 {
@@ -26,5 +27,5 @@ void cReinforcementText::addTo(cScenario& scenario, const cGameNames& names) con
     scenario.reinforcements.push_back({names.house(house).value_or(cHouseType::count),
                                        names.unitType(unitType).value_or(0),
                                        cGameNames::location(direction).value_or(0),
-                                       static_cast<uint16_t>(std::atoi(time.c_str())), repeats()});
+                                       cTextValue::toUint16(time), repeats()});
 }

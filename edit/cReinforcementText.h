@@ -22,6 +22,8 @@ struct cReinforcementText {
     bool repeats() const { return repeat == "True"; }
     // As cTeamRow: a row without a known house is refused by the row editor.
     bool namesHouse(const std::vector<std::string>& houseNames) const;
+    // Why the time cannot be taken (no 16-bit number); empty when it can.
+    std::string refusal() const;
     // Appends the row to the scenario's reinforcements; names that match
     // nothing are taken as cTeamRow::addTo takes them.
     void addTo(cScenario& scenario, const cGameNames& names) const;

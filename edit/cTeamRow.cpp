@@ -6,13 +6,18 @@
 #include "edit/cTextValue.h"
 #include "model/cTeam.h"
 
-#include <cstdlib>
 
 
 cTeamRow cTeamRow::fromTeam(const cTeam& team, const std::string& houseName, const std::string& actionName,
                             const std::string& movementName)
 {
     return {houseName, actionName, movementName, std::to_string(team.minUnits), std::to_string(team.maxUnits)};
+}
+
+std::string cTeamRow::refusal() const
+{
+    const std::string minimum = cTextValue::sixteenBitRefusal("Minimum Units", minUnits);
+    return minimum.empty() ? cTextValue::sixteenBitRefusal("Maximum Units", maxUnits) : minimum;
 }
 
 bool cTeamRow::namesHouse(const std::vector<std::string>& houseNames) const
@@ -26,7 +31,7 @@ void cTeamRow::addTo(cScenario& scenario, const cGameNames& names) const
     team.house = names.house(house).value_or(cHouseType::count);
     team.action = static_cast<uint16_t>(names.teamAction(action).value_or(0));
     team.movement = static_cast<uint16_t>(names.movement(movement).value_or(0));
-    team.minUnits = static_cast<uint16_t>(std::atoi(minUnits.c_str()));
-    team.maxUnits = static_cast<uint16_t>(std::atoi(maxUnits.c_str()));
+    team.minUnits = cTextValue::toUint16(minUnits);
+    team.maxUnits = cTextValue::toUint16(maxUnits);
     scenario.teams.push_back(team);
 }

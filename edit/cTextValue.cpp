@@ -1,5 +1,7 @@
 #include "edit/cTextValue.h"
 
+#include "formats/sixteenBitProblem.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -14,6 +16,12 @@ int cTextValue::toInt(const std::string& text)
 uint16_t cTextValue::toUint16(const std::string& text)
 {
     return static_cast<uint16_t>(toInt(text));
+}
+
+std::string cTextValue::sixteenBitRefusal(const std::string& field, const std::string& text)
+{
+    const std::string problem = sixteenBitProblem(text);
+    return problem.empty() ? problem : field + ": " + problem + ". Type a number from -32768 to 65535.";
 }
 
 std::string cTextValue::signed16(uint16_t value)

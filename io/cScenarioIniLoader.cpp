@@ -9,6 +9,7 @@
 #include "model/cScenario.h"
 #include "model/cStructure.h"
 #include "model/cUnit.h"
+#include "formats/sixteenBitProblem.h"
 #include "formats/splitCommas.h"
 
 #include <cstdlib>
@@ -60,15 +61,15 @@ public:
         return index;
     }
 
-    // The number at the start of field i (the C library's atoi), 0 with a
-    // warning when the field holds no number at all.
+    // The number at the start of field i (the C library's atoi), with a
+    // warning when the field holds no number at all (read as 0) or one
+    // beyond the game's 16 bits.
     int number(size_t i, const std::string& what) {
-        const char* text = mFields[i].c_str();
-        char* end = nullptr;
-        const long value = std::strtol(text, &end, 10);
-        if (end == text)
-            warn(what + " \"" + mFields[i] + "\" is not a number; read as 0");
-        return static_cast<int>(value);
+        const int value = static_cast<int>(std::strtol(mFields[i].c_str(), nullptr, 10));
+        const std::string problem = sixteenBitProblem(mFields[i]);
+        if (!problem.empty())
+            warn(what + " " + problem + "; read as " + std::to_string(low16(value)));
+        return value;
     }
 
     std::optional<uint16_t> onMap(int position) {
@@ -167,9 +168,8 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
         house->quota = low16(ini.readInt(section, "Quota", 0));
         house->credits = low16(ini.readInt(section, "Credits", 0));
         house->brain = ini.readString(section, "Brain", "");
-        std::optional<std::string> maxUnit = ini.find(section, "MaxUnit");
-        if (maxUnit) {
-            house->maxUnit = low16(cScenarioIniReader::toInt(*maxUnit));
+        if (ini.find(section, "MaxUnit")) {
+            house->maxUnit = low16(ini.readInt(section, "MaxUnit", 0));
         } else if (ini.find(section, "Brain")) {
             // The game gives such a house its default limit; reading it as 0
             // would drop the house's whole section on saving.

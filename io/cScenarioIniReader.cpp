@@ -1,6 +1,7 @@
 #include "io/cScenarioIniReader.h"
 
 #include "formats/IniFile.h"
+#include "formats/sixteenBitProblem.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -116,7 +117,14 @@ std::string cScenarioIniReader::readString(const std::string& section, const std
 
 int cScenarioIniReader::readInt(const std::string& section, const std::string& key, int fallback) {
     const std::optional<std::string> value = find(section, key);
-    return value && !value->empty() ? toInt(*value) : fallback;
+    if (!value || value->empty())
+        return fallback;
+    const int number = toInt(*value);
+    const std::string problem = sixteenBitProblem(*value);
+    if (!problem.empty())
+        warn(section, key, problem + "; read as " + std::to_string(static_cast<uint16_t>(number)) + ", kept as written",
+             lineOf(section, key));
+    return number;
 }
 
 std::vector<std::string> cScenarioIniReader::keyNames(const std::string& section) {

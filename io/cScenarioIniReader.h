@@ -38,7 +38,9 @@ public:
     // missing exact name, with a warning.
     std::optional<std::string> find(const std::string& section, const std::string& key);
     std::string readString(const std::string& section, const std::string& key, const std::string& fallback);
-    // The integer rule of IniFile::readInt on the value found by `find`.
+    // The integer rule of IniFile::readInt on the value found by `find`, for
+    // the game's 16-bit fields: a value that is no number or beyond 16 bits
+    // is warned of (an unchanged value keeps its text on saving).
     int readInt(const std::string& section, const std::string& key, int fallback);
 
     // The section's keys in file order with their values, up to (not including)

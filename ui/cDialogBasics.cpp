@@ -6,6 +6,7 @@
 #include "render/cScreenPlayfield.h"
 #include "resources/cResources.h"
 #include "session/cSession.h"
+#include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
 
 #include <wx/button.h>
@@ -106,6 +107,10 @@ void cDialogBasics::onDone(wxCommandEvent&) {
     values.losePicture = narrowText(mPictureLose->GetValue());
     values.winPicture = narrowText(mPictureWin->GetValue());
     values.briefPicture = narrowText(mPictureBrief->GetValue());
+    if (!values.refusal().empty()) {
+        cUserPrompts::messageBox(values.refusal(), "Halvex - Map Basics", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
     mSession.edit("Basics", [&](cScenario& scenario) { values.applyTo(scenario); });
     Close(false);
 }

@@ -4,6 +4,7 @@
 #include "model/cHouse.h"
 #include "model/cScenario.h"
 #include "session/cSession.h"
+#include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
 
 #include <wx/button.h>
@@ -64,23 +65,32 @@ void cDialogHouses::showCurrent() {
     mCheckHuman->SetValue(settings.human);
 }
 
-void cDialogHouses::storeCurrent() {
+bool cDialogHouses::storeCurrent() {
     cHouseSettings& settings = mSettings[mCurrent];
-    settings.readTexts(narrowText(mEditQuota->GetValue()), narrowText(mEditCredits->GetValue()),
-                       narrowText(mEditMaxUnits->GetValue()));
+    const std::string refusal = settings.readTexts(
+        narrowText(mEditQuota->GetValue()), narrowText(mEditCredits->GetValue()), narrowText(mEditMaxUnits->GetValue()));
+    if (!refusal.empty()) {
+        cUserPrompts::messageBox(refusal, "Halvex - Houses", wxOK | wxICON_INFORMATION, this);
+        return false;
+    }
     settings.human = mCheckHuman->GetValue();
+    return true;
 }
 
 void cDialogHouses::onSelect(wxCommandEvent& event) {
     if (event.GetSelection() < 0)
         return;
-    storeCurrent();
+    if (!storeCurrent()) {
+        listBox->SetSelection(mCurrent);
+        return;
+    }
     mCurrent = event.GetSelection();
     showCurrent();
 }
 
 void cDialogHouses::onDone(wxCommandEvent&) {
-    storeCurrent();
+    if (!storeCurrent())
+        return;
     mSession.edit("Houses", [&](cScenario& scenario) {
         for (const auto& [index, settings] : mSettings)
             settings.applyTo(scenario.house(index));

@@ -30,7 +30,8 @@ private:
     void createControls();
     void buildWorkingCopy();
     void showCurrent();
-    void storeCurrent();
+    // Takes the typed values of the shown house; false (with a message) when one cannot be taken.
+    bool storeCurrent();
     void onSelect(wxCommandEvent& event);
     void onDone(wxCommandEvent& event);
 

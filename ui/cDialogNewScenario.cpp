@@ -4,6 +4,7 @@
 #include "model/cScenario.h"
 #include "session/cSession.h"
 #include "ui/halvexIcon.h"
+#include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
 
 #include <wx/button.h>
@@ -41,6 +42,11 @@ void cDialogNewScenario::onPreview(wxCommandEvent&) {
 }
 
 void cDialogNewScenario::onCreate(wxCommandEvent&) {
+    const std::string refusal = cTextValue::sixteenBitRefusal("Seed", narrowText(seedEdit->GetValue()));
+    if (!refusal.empty()) {
+        cUserPrompts::messageBox(refusal, "Halvex - New Scenario", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
     if (confirmDiscardChanges && !confirmDiscardChanges())
         return;
     mSession.createScenario(typedSeed());

@@ -56,6 +56,10 @@ void cDialogReinforcement::onAccept(wxCommandEvent&) {
                                  wxOK | wxICON_INFORMATION, this);
         return;
     }
+    if (!chosen.refusal().empty()) {
+        cUserPrompts::messageBox(chosen.refusal(), "Halvex - Reinforcement", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
     result = chosen;
     accept();
 }

@@ -50,6 +50,10 @@ void cDialogTeam::onDone(wxCommandEvent&) {
         cUserPrompts::messageBox("Choose the house of the team.", "Halvex - Team", wxOK | wxICON_INFORMATION, this);
         return;
     }
+    if (!chosen.refusal().empty()) {
+        cUserPrompts::messageBox(chosen.refusal(), "Halvex - Team", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
     result = chosen;
     accept();
 }

@@ -1,5 +1,6 @@
 #include "edit/cBasicsValues.h"
 #include "edit/cChoamValues.h"
+#include "edit/cHouseSettings.h"
 #include "model/cScenario.h"
 #include "edit/cTextValue.h"
 
@@ -25,6 +26,34 @@ TEST(TextValue, SixteenBitCutsRoundTripThroughTheShownText)
     EXPECT_EQ(cTextValue::signed16(40000), "-25536");
     EXPECT_EQ(cTextValue::toUint16(cTextValue::signed16(40000)), 40000);
     EXPECT_EQ(cTextValue::signed16(1000), "1000");
+}
+
+// A typed number the game's 16-bit fields cannot hold as typed is refused
+// with the field's name, never cut silently; House settings stay as they were.
+TEST(TextValue, NumbersBeyondSixteenBitsOrNoNumbersAreRefused)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"-32768", ""}, {"65535", ""}, {" 12x", ""},
+        {"65536", "Credits: 65536 does not fit 16 bits (the low 16 bits are 0). Type a number from -32768 to 65535."},
+        {"-32769", "Credits: -32769 does not fit 16 bits (the low 16 bits are 32767)."},
+        {"99999999999999999999", "Credits: 99999999999999999999 does not fit 16 bits"},
+        {"abc", "Credits: \"abc\" is not a number."}, {"", "Credits: \"\" is not a number."},
+    };
+    for (const auto& [text, refusal] : cases) {
+        const std::string said = cTextValue::sixteenBitRefusal("Credits", text);
+        if (*refusal == '\0')
+            EXPECT_EQ(said, "") << text;
+        else
+            EXPECT_EQ(said.rfind(refusal, 0), 0u) << text << ": " << said;
+    }
+
+    cHouseSettings settings;
+    settings.credits = 1000;
+    EXPECT_NE(settings.readTexts("5", "70000", "20").find("Credits: 70000"), std::string::npos);
+    EXPECT_EQ(settings.credits, 1000);
+    EXPECT_EQ(settings.quota, 0) << "nothing is taken from a refused form";
+    EXPECT_EQ(settings.readTexts("5", "-1", "20"), "");
+    EXPECT_EQ(settings.credits, 65535);
 }
 
 TEST(TextValue, FindsChoiceItemsIgnoringCase)

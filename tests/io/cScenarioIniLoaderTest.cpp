@@ -288,6 +288,23 @@ TEST_F(cScenarioTest, OtherFallbacksStayWithAWarning) {
     EXPECT_TRUE(warned("minimum \"x\" is not a number; read as 0"));
 }
 
+// A value the game's 16-bit fields cannot hold as written is warned of, read
+// as the game reads it, and saved back as written while nobody changes it.
+TEST_F(cScenarioTest, ValuesBeyondSixteenBitsOrNoNumberAreWarnedAndKept) {
+    const std::string text = "[MAP]\r\nSeed=abc\r\n"
+                             "[Atreides]\r\nCredits=999999\r\nBrain=Human\r\nMaxUnit=70000\r\n"
+                             "[UNITS]\r\nID001=Atreides,Tank,70000,900,64,Guard\r\n";
+    const cScenario& s = load(text);
+    EXPECT_EQ(s.seed, 0);
+    EXPECT_EQ(house(1).credits, 16959);
+    EXPECT_EQ(house(1).maxUnit, 4464);
+    EXPECT_TRUE(warned("[MAP] Seed: \"abc\" is not a number; read as 0"));
+    EXPECT_TRUE(warned("Credits: 999999 does not fit 16 bits (the low 16 bits are 16959); read as 16959"));
+    EXPECT_TRUE(warned("MaxUnit: 70000 does not fit 16 bits"));
+    EXPECT_TRUE(warned("health 70000 does not fit 16 bits (the low 16 bits are 4464); read as 4464"));
+    EXPECT_EQ(cScenarioIniWriter(game.game().names()).text(s), text);
+}
+
 TEST_F(cScenarioTest, LetterCaseFallbackAndMissingMaxUnit) {
     load("[atreides]\r\nBrain=Human\r\nMAxUnit=25\r\n"
          "[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnits=20\r\n"

@@ -146,7 +146,7 @@ TEST_F(DialogsTest, HousesKeepSixteenBitValuesAndWriteEveryHouse)
     ASSERT_TRUE(startEditor());
     scenario().house(0).credits = 40000;
     scenario().house(3).brain = "hUmAn";
-    whenShown<cDialogHouses>([](cDialogHouses& dialog) {
+    whenShown<cDialogHouses>([this](cDialogHouses& dialog) {
         EXPECT_EQ(dialog.listBox->GetCount(), 6u);
         EXPECT_EQ(dialog.listBox->GetString(1), "Atreides");
         EXPECT_EQ(dialog.mEditCredits->GetValue(), "-25536");
@@ -154,6 +154,11 @@ TEST_F(DialogsTest, HousesKeepSixteenBitValuesAndWriteEveryHouse)
         EXPECT_EQ(dialog.mEditCredits->GetValue(), "1200");
         EXPECT_TRUE(dialog.mCheckHuman->GetValue());
         dialog.mEditQuota->SetValue("70000");
+        selectHouse(dialog.listBox, 4);
+        ASSERT_EQ(messages.size(), 1u) << "a value beyond 16 bits is refused, not cut";
+        EXPECT_NE(messages[0].text.find("Quota: 70000 does not fit 16 bits"), std::string::npos);
+        EXPECT_EQ(dialog.listBox->GetSelection(), 1);
+        dialog.mEditQuota->SetValue("4464");
         selectHouse(dialog.listBox, 4);
         selectHouse(dialog.listBox, 1);
         EXPECT_EQ(dialog.mEditQuota->GetValue(), "4464");
