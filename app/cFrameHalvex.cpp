@@ -354,7 +354,7 @@ wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
 
 void cFrameHalvex::buildStatusBar() {
     CreateStatusBar(3);
-    const int widths[] = {-3, -2, 170};
+    const int widths[] = {-3, -2, 200};
     GetStatusBar()->SetStatusWidths(3, widths);
     panelSurface->showHover = [this](const std::string& text) { SetStatusText(shownText(text), 0); };
     panelSurface->showMessage = [this](const std::string& text) { SetStatusText(shownText(text), 1); };
@@ -368,7 +368,7 @@ void cFrameHalvex::showProblemCount() {
     const std::string text = errors + warnings == 0
                                  ? "No problems"
                                  : std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
-                                       std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings") + " (F8)";
+                                       std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
     SetStatusText(shownText(text), 2);
 }
 

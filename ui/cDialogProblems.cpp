@@ -69,6 +69,8 @@ void cDialogProblems::refresh() {
         list->SetItem(item, CellColumn, problem.cell ? std::to_string(*problem.cell) : std::string());
         list->SetItem(item, MessageColumn, shownText(problem.message));
     }
+    if (!problems.empty())
+        list->SetColumnWidth(MessageColumn, wxLIST_AUTOSIZE);
     list->Thaw();
     heading->SetLabel(problems.empty()
                           ? wxString("No problems: the game takes this scenario as it is.")
