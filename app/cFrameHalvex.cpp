@@ -678,12 +678,12 @@ void cFrameHalvex::onHouses(wxCommandEvent&) {
 }
 
 void cFrameHalvex::onReinforcements(wxCommandEvent&) {
-    cDialogReinforcements dialog(this, "Halvex - Reinforcements", mSession);
+    cDialogReinforcements dialog(this, mSession);
     cUserPrompts::showModal(dialog);
 }
 
 void cFrameHalvex::onTeams(wxCommandEvent&) {
-    cDialogTeams dialog(this, "Halvex - Teams", mSession);
+    cDialogTeams dialog(this, mSession);
     cUserPrompts::showModal(dialog);
 }
 

@@ -1,32 +1,21 @@
 #pragma once
 
-#include "ui/cDialogBase.h"
+#include "ui/cRowListDialog.h"
 
 class cSession;
 
-class wxButton;
-class wxListCtrl;
-class wxListEvent;
-struct cReinforcementText;
-
-// "Halvex - Reinforcements": the scenario's timed deliveries as rows, which
-// replace the scenario's reinforcements on "Done".
-class cDialogReinforcements : public cDialogBase {
+// "Halvex - Reinforcements": the scenario's timed deliveries as rows (house,
+// unit type, direction, timer, repeat), edited in the Reinforcement dialog;
+// the game keeps 16 of them. "Done" makes them the scenario's reinforcements.
+class cDialogReinforcements : public cRowListDialog {
 public:
-    cDialogReinforcements(wxWindow* parent, const wxString& title, cSession& session);
-
-    wxListCtrl* reinforcementList = nullptr;
-    wxButton* newButton = nullptr;
-    wxButton* mButtonDone = nullptr;
-    wxButton* mButtonCancel = nullptr;
+    cDialogReinforcements(wxWindow* parent, cSession& session);
 
 private:
-    void fill();
-    cReinforcementText row(long index) const;
-    void setRow(long index, const cReinforcementText& text);
+    static std::vector<Row> reinforcementRows(cSession& session);
+    std::optional<Row> editRow(const Row& row) override;
+    std::string refusalToAdd(size_t rowCount) const override;
+    void store(const std::vector<Row>& rows) override;
 
-    void onNew(wxCommandEvent& event);
-    void onDone(wxCommandEvent& event);
-    void onActivated(wxListEvent& event);
     cSession& mSession;
 };

@@ -1,39 +1,20 @@
 #pragma once
 
-#include "ui/cDialogBase.h"
+#include "ui/cRowListDialog.h"
 
 class cSession;
 
-#include <memory>
-
-class wxButton;
-class wxListCtrl;
-class wxListEvent;
-class wxMenu;
-struct cTeamRow;
-
-// "Halvex - Teams": the scenario's AI teams as rows; rows are added, edited
-// and deleted here and replace the scenario's teams on "Done".
-class cDialogTeams : public cDialogBase {
+// "Halvex - Teams": the scenario's AI teams as rows (house, AI type, unit
+// type, minimum and maximum units), edited in the Team dialog; "Done" makes
+// them the scenario's teams.
+class cDialogTeams : public cRowListDialog {
 public:
-    cDialogTeams(wxWindow* parent, const wxString& title, cSession& session);
-    ~cDialogTeams() override;
-
-    wxListCtrl* teamList = nullptr;
-    std::unique_ptr<wxMenu> popupMenu;
-    wxButton* mButtonNew = nullptr;
-    wxButton* mButtonDone = nullptr;
-    wxButton* mButtonCancel = nullptr;
+    cDialogTeams(wxWindow* parent, cSession& session);
 
 private:
-    void fill();
-    cTeamRow row(long index) const;
-    void setRow(long index, const cTeamRow& row);
+    static std::vector<Row> teamRows(cSession& session);
+    std::optional<Row> editRow(const Row& row) override;
+    void store(const std::vector<Row>& rows) override;
 
-    void onNew(wxCommandEvent& event);
-    void onDelete(wxCommandEvent& event);
-    void onDone(wxCommandEvent& event);
-    void onActivated(wxListEvent& event);
-    void onRightClick(wxListEvent& event);
     cSession& mSession;
 };

@@ -246,19 +246,19 @@ TEST_F(DialogsTest, TeamsAreEditedAsRowsAndReplacedOnDone)
         }
     };
     whenShown<cDialogTeams>([this](cDialogTeams& dialog) {
-        ASSERT_EQ(dialog.teamList->GetItemCount(), 2);
-        EXPECT_EQ(row(dialog.teamList, 0),
+        ASSERT_EQ(dialog.list->GetItemCount(), 2);
+        EXPECT_EQ(row(dialog.list, 0),
                   (std::vector<std::string>{"Harkonnen", "Normal", "Tracked", "2", "4"}));
-        press(dialog.mButtonNew);
-        EXPECT_EQ(dialog.teamList->GetItemCount(), 2);
+        press(dialog.newButton);
+        EXPECT_EQ(dialog.list->GetItemCount(), 2);
         EXPECT_EQ(messages.size(), 1u);
-        press(dialog.mButtonNew);
-        EXPECT_EQ(row(dialog.teamList, 2), (std::vector<std::string>{"Ordos", "Kamikaze", "Wheeled", "6", "9"}));
-        activate(dialog.teamList, 0);
-        dialog.teamList->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        press(dialog.newButton);
+        EXPECT_EQ(row(dialog.list, 2), (std::vector<std::string>{"Ordos", "Kamikaze", "Wheeled", "6", "9"}));
+        activate(dialog.list, 0);
+        dialog.list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         wxCommandEvent deleteTeam(wxEVT_MENU, 1006);
         dialog.GetEventHandler()->ProcessEvent(deleteTeam);
-        EXPECT_EQ(dialog.teamList->GetItemCount(), 2);
+        EXPECT_EQ(dialog.list->GetItemCount(), 2);
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_TEAMS);
@@ -275,7 +275,7 @@ TEST_F(DialogsTest, TeamsCancelLeavesTheScenariosTeams)
 {
     ASSERT_TRUE(startEditor());
     whenShown<cDialogTeams>([](cDialogTeams& dialog) {
-        dialog.teamList->DeleteAllItems();
+        dialog.list->DeleteAllItems();
         press(dialog.mButtonCancel);
     });
     command(cFrameHalvex::ID_TEAMS);
@@ -306,13 +306,13 @@ TEST_F(DialogsTest, ReinforcementsAreEditedAsRowsAndReplacedOnDone)
         }
     };
     whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
-        ASSERT_EQ(dialog.reinforcementList->GetItemCount(), 2);
-        EXPECT_EQ(row(dialog.reinforcementList, 0),
+        ASSERT_EQ(dialog.list->GetItemCount(), 2);
+        EXPECT_EQ(row(dialog.list, 0),
                   (std::vector<std::string>{"Harkonnen", "Tank", "Enemybase", "15", "True"}));
         press(dialog.newButton);
-        EXPECT_EQ(row(dialog.reinforcementList, 2), (std::vector<std::string>{"Ordos", "Lifter", "Homebase", "25", "True"}));
-        activate(dialog.reinforcementList, 0);
-        EXPECT_EQ(row(dialog.reinforcementList, 0)[3], "15");
+        EXPECT_EQ(row(dialog.list, 2), (std::vector<std::string>{"Ordos", "Lifter", "Homebase", "25", "True"}));
+        activate(dialog.list, 0);
+        EXPECT_EQ(row(dialog.list, 0)[3], "15");
         press(dialog.mButtonDone);
     });
     const std::vector<cReinforcement> before = scenario().reinforcements;
@@ -447,7 +447,7 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
         }
     };
     whenShown<cDialogTeams>([](cDialogTeams& dialog) {
-        press(dialog.mButtonNew);
+        press(dialog.newButton);
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_TEAMS);

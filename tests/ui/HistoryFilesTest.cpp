@@ -105,7 +105,7 @@ TEST_F(HistoryFilesTest, TeamsDoneIsOneStepAndUndoBackClearsTheMark)
     ASSERT_GT(teams, 1u);
     dialogDriver = [](wxWindow& window) {
         auto& dialog = dynamic_cast<cDialogTeams&>(window);
-        dialog.teamList->DeleteAllItems();
+        dialog.list->DeleteAllItems();
         wxCommandEvent done(wxEVT_BUTTON, dialog.mButtonDone->GetId());
         done.SetEventObject(dialog.mButtonDone);
         dialog.mButtonDone->GetEventHandler()->ProcessEvent(done);
