@@ -15,6 +15,15 @@ namespace {
 
 const char* const kLocation = "File";
 
+// Non-blocking, so that opening a FIFO with no writer returns at once and the
+// check after it refuses it. Windows has no FIFOs, but reads text in a mode
+// that changes line ends unless told to read bytes.
+#ifdef _WIN32
+constexpr int kOpenFlags = O_RDONLY | O_BINARY;
+#else
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+#endif
+
 [[noreturn]] void refuse(const std::string& path, const std::string& why) {
     throw FileException(kLocation, path, "\"" + path + "\" " + why);
 }
@@ -59,9 +68,7 @@ void readExactly(int fd, const std::string& path, std::vector<uint8_t>& bytes) {
 } // namespace
 
 std::vector<uint8_t> readFileBounded(const std::string& path, size_t sizeLimit) {
-    // Non-blocking, so that opening a FIFO with no writer returns at once and
-    // the check below refuses it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), kOpenFlags);
     if (fd < 0) refuseForError(path, "cannot be opened", errno);
     FileDescriptor file(fd);
     struct stat info {};
