@@ -81,8 +81,15 @@ void cScreenPlayfield::draw(cSurface& target) {
     drawSelection(target);
 }
 
+// Scrolling rebuilds the layer at every step: one of the same size is
+// cleared rather than made anew, which would touch fresh memory each time.
 void cScreenPlayfield::buildTerrainLayer() {
-    terrainLayer = std::make_unique<cSurface>(layerSide(width), layerSide(height));
+    const int w = layerSide(width);
+    const int h = layerSide(height);
+    if (terrainLayer && terrainLayer->width() == w && terrainLayer->height() == h)
+        terrainLayer->fill(0);
+    else
+        terrainLayer = std::make_unique<cSurface>(w, h);
     drawnViewX = viewX;
     drawnViewY = viewY;
     forEachVisibleCell([&](cMapCell& c, int column, int row) {
