@@ -132,7 +132,13 @@ wxEND_EVENT_TABLE()
     SetMinSize(wxSize(756, 550));
 
     pakScenarioCount = 1;
-    fillPakMenu();
+    // What the first frame does not show waits for the event loop's first
+    // turn, which comes after that frame: the archive's scenarios in their
+    // submenu and the palette's tools, each a toolkit widget to make and draw.
+    CallAfter([this] {
+        fillPakMenu();
+        addPaletteTools();
+    });
     bindEverydayKeys();
     mSubscription = mSession.subscribe([this](cSessionChange change) { onSessionChange(change); });
     updateTitle();
@@ -316,14 +322,21 @@ void cFrameHalvex::buildPanels() {
 
 wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
     auto* palette = new wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    auto* tools = new wxWrapSizer(wxHORIZONTAL);
+    palette->SetSizer(new wxWrapSizer(wxHORIZONTAL));
+    palette->SetMinSize(wxSize(kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), -1));
+    palette->SetScrollRate(0, kToolHeight);
+    return palette;
+}
+
+void cFrameHalvex::addPaletteTools() {
+    wxSizer* tools = toolPalette->GetSizer();
     cResources& resources = mSession.game().resources();
     cGameTables& tables = mSession.game().tables();
     cSurface picture(32, 24);
     auto addTool = [&](int id, uint16_t iconShape, const std::string& name) {
         picture.fill(0);
         blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
-        auto* button = new wxBitmapToggleButton(palette, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
+        auto* button = new wxBitmapToggleButton(toolPalette, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
                                                 wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
         button->SetToolTip(shownText(name));
         button->SetName(shownText(name));
@@ -338,10 +351,9 @@ wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
         if (const cUnitType* type = tables.unitType(i))
             addTool(ID_TOOLBAR_UNITS + i, type->iconShape, type->name);
     }
-    palette->SetSizer(tools);
-    palette->SetMinSize(wxSize(kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), -1));
-    palette->SetScrollRate(0, kToolHeight);
-    return palette;
+    sidePanel->Layout();
+    toolPalette->FitInside();
+    markChosenTool();
 }
 
 void cFrameHalvex::buildStatusBar() {

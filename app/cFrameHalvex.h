@@ -110,9 +110,11 @@ private:
     // Repaints and refits the views after a change of the session.
     void onSessionChange(cSessionChange change);
     void buildPanels();
-    // One toggle button for each structure and unit tool, with the game's
-    // icon and the tool's name as tooltip, wrapped into rows.
+    // The scrolled window that wraps the palette's tools into rows.
     wxScrolledWindow* buildToolPalette(wxWindow* parent);
+    // One toggle button for each structure and unit tool, with the game's
+    // icon and the tool's name as tooltip.
+    void addPaletteTools();
     wxMenu* buildViewMenu();
     void buildStatusBar();
     // Shows which tool is chosen; none after the waiting object was dropped.
