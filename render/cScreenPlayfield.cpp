@@ -81,11 +81,13 @@ void cScreenPlayfield::draw(cSurface& target) {
     drawSelection(target);
 }
 
-// Scrolling rebuilds the layer at every step: one of the same size is
-// cleared rather than made anew, which would touch fresh memory each time.
+// The layer holds only what visible cells reach, which at a zoom above 1 is a
+// fraction of the panel's size. Scrolling rebuilds it at every step: one of
+// the same size is cleared rather than made anew, which would touch fresh
+// memory each time.
 void cScreenPlayfield::buildTerrainLayer() {
-    const int w = layerSide(width);
-    const int h = layerSide(height);
+    const int w = drawnWidth();
+    const int h = drawnHeight();
     if (terrainLayer && terrainLayer->width() == w && terrainLayer->height() == h)
         terrainLayer->fill(0);
     else
