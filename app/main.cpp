@@ -1,10 +1,24 @@
+#include "app/cEditorArguments.h"
+#include "app/cEditorPreload.h"
+#include "app/cGameFolderSearch.h"
 #include "app/cHalvexApp.h"
 
 #include <wx/init.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 wxIMPLEMENT_APP_NO_MAIN(cHalvexApp);
 
 int main(int argc, char** argv) {
+    // The game data of the folder tried first loads while the toolkit starts
+    // up, which takes most of the start-up and leaves the second core idle.
+    std::unique_ptr<cEditorPreload> preload;
+    if (const std::optional<cEditorArguments> arguments =
+            cEditorArguments::parse(std::vector<std::string>(argv + 1, argv + argc)))
+        preload = std::make_unique<cEditorPreload>(cGameFolderSearch::candidates(arguments->dataFolder, "").front());
+    wxApp::SetInstance(new cHalvexApp(std::move(preload)));
     // A start-up that ends before the event loop (no game data) must not look
     // like success to whoever started the editor.
     return wxEntry(argc, argv) == 0 ? 0 : 1;
