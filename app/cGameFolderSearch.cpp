@@ -33,13 +33,12 @@ std::vector<std::string> cGameFolderSearch::candidates(const std::optional<std::
     return folders;
 }
 
-std::unique_ptr<cEditor> cGameFolderSearch::start(const std::vector<std::string>& candidates,
-                                                  cEditorPreload* preload) {
+std::unique_ptr<cEditor> cGameFolderSearch::start(const std::vector<std::string>& candidates, cEditorPreload* preload) {
     std::string whatFailed;
     for (const std::string& folder : candidates) {
         std::optional<cStartupFailure> failure;
-        std::unique_ptr<cEditor> editor = preload && preload->loads(folder) ? preload->take(failure)
-                                                                            : cEditor::tryStart(folder, failure);
+        std::unique_ptr<cEditor> editor =
+            preload && preload->loads(folder) ? preload->take(failure) : cEditor::tryStart(folder, failure);
         if (editor) {
             remember(folder);
             return editor;

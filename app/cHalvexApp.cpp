@@ -40,8 +40,8 @@ bool cHalvexApp::OnInit() {
     if (!readArguments())
         return false;
     const wxString remembered = wxConfigBase::Get()->Read(cGameFolderSearch::configKey, wxString());
-    mEditor = cGameFolderSearch::start(cGameFolderSearch::candidates(mDataFolder, narrowText(remembered)),
-                                       mPreload.get());
+    mEditor =
+        cGameFolderSearch::start(cGameFolderSearch::candidates(mDataFolder, narrowText(remembered)), mPreload.get());
     mPreload.reset();
     if (!mEditor)
         return false;

@@ -21,8 +21,7 @@ const uint32_t* pixelRow(const SDL_Surface* surface, int y) {
 // A w x h bitmap of the rows of 0x00RRGGBB pixels that rowAt(y) gives.
 // Writing the toolkit's own pixel rows directly is an order of magnitude
 // faster than going through a wxImage, and this runs on every paint.
-template <class RowAt>
-wxBitmap bitmapOfRows(int w, int h, RowAt rowAt) {
+template <class RowAt> wxBitmap bitmapOfRows(int w, int h, RowAt rowAt) {
     if (w <= 0 || h <= 0)
         return wxBitmap();
     wxBitmap bitmap(w, h, 24);
@@ -65,11 +64,10 @@ wxBitmap enlargedToBitmap(SDL_Surface* picture, int factor, int width, int heigh
     scale::ScaledRows<uint32_t> rows(pixelRow(picture, 0), unsigned(picture->pitch / 4), unsigned(picture->w),
                                      unsigned(picture->h), unsigned(factor));
     std::vector<uint32_t> enlarged(rows.width());
-    wxBitmap bitmap = bitmapOfRows(cropped(int(rows.width()), width), cropped(int(rows.height()), height),
-                                   [&](int y) {
-                                       rows.row(unsigned(y), enlarged.data());
-                                       return enlarged.data();
-                                   });
+    wxBitmap bitmap = bitmapOfRows(cropped(int(rows.width()), width), cropped(int(rows.height()), height), [&](int y) {
+        rows.row(unsigned(y), enlarged.data());
+        return enlarged.data();
+    });
     SDL_UnlockSurface(picture);
     return bitmap;
 }

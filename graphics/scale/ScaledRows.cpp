@@ -29,14 +29,12 @@ ScaledRows<Pixel>::ScaledRows(const Pixel* source, unsigned slice, unsigned widt
         mMiddle.resize(size_t(3) * 2 * width);
 }
 
-template <class Pixel>
-const Pixel* ScaledRows<Pixel>::sourceRow(long r) const {
+template <class Pixel> const Pixel* ScaledRows<Pixel>::sourceRow(long r) const {
     const long clamped = std::clamp<long>(r, 0, long(mHeight) - 1);
     return mSource + size_t(clamped) * mSlice;
 }
 
-template <class Pixel>
-const Pixel* ScaledRows<Pixel>::middleRow(long k) {
+template <class Pixel> const Pixel* ScaledRows<Pixel>::middleRow(long k) {
     k = std::clamp<long>(k, 0, 2 * long(mHeight) - 1);
     const size_t slot = size_t(k % 3);
     Pixel* row = mMiddle.data() + slot * 2 * mWidth;
@@ -49,8 +47,7 @@ const Pixel* ScaledRows<Pixel>::middleRow(long k) {
     return row;
 }
 
-template <class Pixel>
-void ScaledRows<Pixel>::row(unsigned y, Pixel* out) {
+template <class Pixel> void ScaledRows<Pixel>::row(unsigned y, Pixel* out) {
     const long r = long(y / mFactor);
     const unsigned part = y % mFactor;
     const bool lower = isLastPart(part, mFactor);

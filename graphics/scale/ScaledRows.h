@@ -11,8 +11,7 @@ namespace scale {
 // 8-bit palette indexes or 32-bit colours. Scale4x keeps the three rows of
 // its Scale2x intermediate that the current row reads, so asking for rows top
 // to bottom makes each intermediate row once; any order gives the same rows.
-template <class Pixel>
-class ScaledRows {
+template <class Pixel> class ScaledRows {
 public:
     // `source` holds width x height pixels, `slice` pixels from one row to
     // the next, and must outlive this object. Throws std::invalid_argument for

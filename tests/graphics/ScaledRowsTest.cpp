@@ -12,8 +12,7 @@ namespace {
 
 // Few values, so that neighbours are often equal and every branch of the
 // rules is taken; in 32 bits they differ in every byte.
-template <class Pixel>
-std::vector<Pixel> randomPixels(unsigned width, unsigned height, unsigned seed) {
+template <class Pixel> std::vector<Pixel> randomPixels(unsigned width, unsigned height, unsigned seed) {
     std::mt19937 random(seed);
     std::vector<Pixel> pixels(size_t(width) * height);
     for (Pixel& p : pixels)
@@ -32,8 +31,7 @@ std::vector<Pixel> wholeImage(const std::vector<Pixel>& source, unsigned width, 
     return scaled;
 }
 
-template <class Pixel>
-class ScaledRowsOf : public ::testing::Test {};
+template <class Pixel> class ScaledRowsOf : public ::testing::Test {};
 using PixelTypes = ::testing::Types<uint8_t, uint32_t>;
 TYPED_TEST_SUITE(ScaledRowsOf, PixelTypes);
 
