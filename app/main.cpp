@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 wxIMPLEMENT_APP_NO_MAIN(cHalvexApp);
@@ -15,9 +16,15 @@ int main(int argc, char** argv) {
     // The game data of the folder tried first loads while the toolkit starts
     // up, which takes most of the start-up and leaves the second core idle.
     std::unique_ptr<cEditorPreload> preload;
-    if (const std::optional<cEditorArguments> arguments =
-            cEditorArguments::parse(std::vector<std::string>(argv + 1, argv + argc)))
-        preload = std::make_unique<cEditorPreload>(cGameFolderSearch::candidates(arguments->dataFolder, "").front());
+    const std::optional<cEditorArguments> arguments =
+        cEditorArguments::parse(std::vector<std::string>(argv + 1, argv + argc));
+    try {
+        if (arguments)
+            preload =
+                std::make_unique<cEditorPreload>(cGameFolderSearch::candidates(arguments->dataFolder, "").front());
+    } catch (const std::system_error&) {
+        // No thread to spare: the start-up loads the folder itself.
+    }
     wxApp::SetInstance(new cHalvexApp(std::move(preload)));
     // A start-up that ends before the event loop (no game data) must not look
     // like success to whoever started the editor.
