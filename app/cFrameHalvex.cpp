@@ -137,7 +137,7 @@ wxEND_EVENT_TABLE()
     // submenu and the palette's tools, each a toolkit widget to make and draw.
     CallAfter([this] {
         fillPakMenu();
-        addPaletteTools();
+        addToolPalette();
     });
     bindEverydayKeys();
     mSubscription = mSession.subscribe([this](cSessionChange change) { onSessionChange(change); });
@@ -305,14 +305,15 @@ void cFrameHalvex::buildPanels() {
     panelSurface = new cPanelSurface(this, mSession, mRenderers);
     sidePanel = new wxPanel(this, wxID_ANY);
     panelMinimap = new cPanelMinimap(sidePanel, mSession, mRenderers);
-    toolPalette = buildToolPalette(sidePanel);
     panelSurface->minimapView = panelMinimap;
     panelMinimap->mapView = panelSurface;
 
     auto* side = new wxBoxSizer(wxVERTICAL);
     side->Add(panelMinimap, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
-    side->Add(toolPalette, 1, wxEXPAND);
     sidePanel->SetSizer(side);
+    // The palette comes after the first frame; the map keeps the width it
+    // leaves, so it is not laid out and painted twice.
+    sidePanel->SetMinSize(wxSize(paletteWidth(), -1));
 
     auto* main = new wxBoxSizer(wxHORIZONTAL);
     main->Add(panelSurface, 1, wxEXPAND);
@@ -320,12 +321,17 @@ void cFrameHalvex::buildPanels() {
     SetSizer(main);
 }
 
-wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
-    auto* palette = new wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    palette->SetSizer(new wxWrapSizer(wxHORIZONTAL));
-    palette->SetMinSize(wxSize(kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), -1));
-    palette->SetScrollRate(0, kToolHeight);
-    return palette;
+int cFrameHalvex::paletteWidth() {
+    return kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+}
+
+void cFrameHalvex::addToolPalette() {
+    toolPalette = new wxScrolledWindow(sidePanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    toolPalette->SetSizer(new wxWrapSizer(wxHORIZONTAL));
+    toolPalette->SetMinSize(wxSize(paletteWidth(), -1));
+    toolPalette->SetScrollRate(0, kToolHeight);
+    sidePanel->GetSizer()->Add(toolPalette, 1, wxEXPAND);
+    addPaletteTools();
 }
 
 void cFrameHalvex::addPaletteTools() {

@@ -110,8 +110,10 @@ private:
     // Repaints and refits the views after a change of the session.
     void onSessionChange(cSessionChange change);
     void buildPanels();
-    // The scrolled window that wraps the palette's tools into rows.
-    wxScrolledWindow* buildToolPalette(wxWindow* parent);
+    // The palette's width: four tools and a scroll bar.
+    static int paletteWidth();
+    // The scrolled window below the minimap that wraps the palette's tools into rows.
+    void addToolPalette();
     // One toggle button for each structure and unit tool, with the game's
     // icon and the tool's name as tooltip.
     void addPaletteTools();
