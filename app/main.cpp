@@ -5,6 +5,7 @@
 
 #include <wx/init.h>
 
+#include <clocale>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -15,6 +16,9 @@ wxIMPLEMENT_APP_NO_MAIN(cHalvexApp);
 int main(int argc, char** argv) {
     // The game data of the folder tried first loads while the toolkit starts
     // up, which takes most of the start-up and leaves the second core idle.
+    // The toolkit sets the user's locale as it starts; set first, it is the
+    // one the load runs in, as it was when the load came after.
+    std::setlocale(LC_ALL, "");
     std::unique_ptr<cEditorPreload> preload;
     const std::optional<cEditorArguments> arguments =
         cEditorArguments::parse(std::vector<std::string>(argv + 1, argv + argc));
