@@ -31,6 +31,13 @@ std::unique_ptr<cEditor> cEditor::start(const std::string& dataDirectory) {
 }
 
 std::unique_ptr<cEditor> cEditor::tryStart(const std::string& dataDirectory, std::optional<cStartupFailure>& failure) {
+    std::unique_ptr<cEditor> editor = load(dataDirectory, failure);
+    if (editor)
+        editor->tellFirstScenarioProblem();
+    return editor;
+}
+
+std::unique_ptr<cEditor> cEditor::load(const std::string& dataDirectory, std::optional<cStartupFailure>& failure) {
     auto game = std::make_unique<cGameData>(dataDirectory);
     failure = game->load();
     if (failure)
@@ -38,6 +45,12 @@ std::unique_ptr<cEditor> cEditor::tryStart(const std::string& dataDirectory, std
     std::unique_ptr<cEditor> editor(new cEditor(std::move(game)));
     editor->openFirstScenario();
     return editor;
+}
+
+void cEditor::tellFirstScenarioProblem() {
+    if (!mFirstScenarioProblem.empty())
+        showLoadProblem(mFirstScenarioProblem);
+    mFirstScenarioProblem.clear();
 }
 
 bool cEditor::onDemoData() const { return mGame->resources().openFile("DEMO.TXT") != nullptr; }
@@ -58,7 +71,7 @@ void cEditor::openFirstScenario() {
     try {
         mSession->open({cScenarioSource::Kind::GameArchive, first});
     } catch (const formats::Exception& failure) {
-        showLoadProblem("Could not load the first scenario \"" + first + "\":\n\n" + failure.what() +
-                        "\n\nStarting with an empty scenario.");
+        mFirstScenarioProblem = "Could not load the first scenario \"" + first + "\":\n\n" + failure.what() +
+                                "\n\nStarting with an empty scenario.";
     }
 }

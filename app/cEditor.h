@@ -22,6 +22,12 @@ public:
     // As start, but a fatal failure is handed back in `failure` instead of shown.
     static std::unique_ptr<cEditor> tryStart(const std::string& dataDirectory,
                                              std::optional<cStartupFailure>& failure);
+    // As tryStart, but it shows nothing and touches no window, so that it can
+    // run on another thread while the toolkit starts: why the first scenario
+    // could not be loaded waits for tellFirstScenarioProblem.
+    static std::unique_ptr<cEditor> load(const std::string& dataDirectory, std::optional<cStartupFailure>& failure);
+    // Shows why the first scenario could not be loaded, if it could not; once.
+    void tellFirstScenarioProblem();
     ~cEditor();
     cEditor(const cEditor&) = delete;
     cEditor& operator=(const cEditor&) = delete;
@@ -43,4 +49,5 @@ private:
     std::unique_ptr<cGameData> mGame;
     std::unique_ptr<cSession> mSession;
     std::unique_ptr<cSessionRenderers> mRenderers;
+    std::string mFirstScenarioProblem;
 };

@@ -135,7 +135,13 @@ wxEND_EVENT_TABLE()
     SetMinSize(wxSize(756, 550));
 
     pakScenarioCount = 1;
-    fillPakMenu();
+    // What the first frame does not show waits for the event loop's first
+    // turn, which comes after that frame: the archive's scenarios in their
+    // submenu and the palette's tools, each a toolkit widget to make and draw.
+    CallAfter([this] {
+        fillPakMenu();
+        addToolPalette();
+    });
     bindEverydayKeys();
     mSubscription = mSession.subscribe([this](cSessionChange change) { onSessionChange(change); });
     updateTitle();
@@ -307,14 +313,15 @@ void cFrameHalvex::buildPanels() {
     panelSurface = new cPanelSurface(this, mSession, mRenderers);
     sidePanel = new wxPanel(this, wxID_ANY);
     panelMinimap = new cPanelMinimap(sidePanel, mRenderers);
-    toolPalette = buildToolPalette(sidePanel);
     panelSurface->minimapView = panelMinimap;
     panelMinimap->mapView = panelSurface;
 
     auto* side = new wxBoxSizer(wxVERTICAL);
     side->Add(panelMinimap, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
-    side->Add(toolPalette, 1, wxEXPAND);
     sidePanel->SetSizer(side);
+    // The palette comes after the first frame; the map keeps the width it
+    // leaves, so it is not laid out and painted twice.
+    sidePanel->SetMinSize(wxSize(paletteWidth(), -1));
 
     auto* main = new wxBoxSizer(wxHORIZONTAL);
     main->Add(panelSurface, 1, wxEXPAND);
@@ -322,16 +329,28 @@ void cFrameHalvex::buildPanels() {
     SetSizer(main);
 }
 
-wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
-    auto* palette = new wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    auto* tools = new wxWrapSizer(wxHORIZONTAL);
+int cFrameHalvex::paletteWidth() {
+    return kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+}
+
+void cFrameHalvex::addToolPalette() {
+    toolPalette = new wxScrolledWindow(sidePanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    toolPalette->SetSizer(new wxWrapSizer(wxHORIZONTAL));
+    toolPalette->SetMinSize(wxSize(paletteWidth(), -1));
+    toolPalette->SetScrollRate(0, kToolHeight);
+    sidePanel->GetSizer()->Add(toolPalette, 1, wxEXPAND);
+    addPaletteTools();
+}
+
+void cFrameHalvex::addPaletteTools() {
+    wxSizer* tools = toolPalette->GetSizer();
     cResources& resources = mSession.game().resources();
     cGameTables& tables = mSession.game().tables();
     cSurface picture(32, 24);
     auto addTool = [&](int id, uint16_t iconShape, const std::string& name) {
         picture.fill(0);
         blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
-        auto* button = new wxBitmapToggleButton(palette, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
+        auto* button = new wxBitmapToggleButton(toolPalette, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
                                                 wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
         button->SetToolTip(shownText(name));
         button->SetName(shownText(name));
@@ -346,10 +365,9 @@ wxScrolledWindow* cFrameHalvex::buildToolPalette(wxWindow* parent) {
         if (const cUnitType* type = tables.unitType(i))
             addTool(ID_TOOLBAR_UNITS + i, type->iconShape, type->name);
     }
-    palette->SetSizer(tools);
-    palette->SetMinSize(wxSize(kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X), -1));
-    palette->SetScrollRate(0, kToolHeight);
-    return palette;
+    sidePanel->Layout();
+    toolPalette->FitInside();
+    markChosenTool();
 }
 
 void cFrameHalvex::buildStatusBar() {

@@ -119,9 +119,13 @@ private:
     // Repaints and refits the views after a change of the session.
     void onSessionChange(cSessionChange change);
     void buildPanels();
+    // The palette's width: four tools and a scroll bar.
+    static int paletteWidth();
+    // The scrolled window below the minimap that wraps the palette's tools into rows.
+    void addToolPalette();
     // One toggle button for each structure and unit tool, with the game's
-    // icon and the tool's name as tooltip, wrapped into rows.
-    wxScrolledWindow* buildToolPalette(wxWindow* parent);
+    // icon and the tool's name as tooltip.
+    void addPaletteTools();
     wxMenu* buildViewMenu();
     void buildStatusBar();
     // The count of errors and warnings the checker finds, in the status bar.

@@ -1,6 +1,7 @@
 #include "app/cGameFolderSearch.h"
 
 #include "app/cEditor.h"
+#include "app/cEditorPreload.h"
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
 
@@ -32,11 +33,13 @@ std::vector<std::string> cGameFolderSearch::candidates(const std::optional<std::
     return folders;
 }
 
-std::unique_ptr<cEditor> cGameFolderSearch::start(const std::vector<std::string>& candidates) {
+std::unique_ptr<cEditor> cGameFolderSearch::start(const std::vector<std::string>& candidates, cEditorPreload* preload) {
     std::string whatFailed;
     for (const std::string& folder : candidates) {
         std::optional<cStartupFailure> failure;
-        if (std::unique_ptr<cEditor> editor = cEditor::tryStart(folder, failure)) {
+        std::unique_ptr<cEditor> editor =
+            preload && preload->loads(folder) ? preload->take(failure) : cEditor::tryStart(folder, failure);
+        if (editor) {
             remember(folder);
             return editor;
         }

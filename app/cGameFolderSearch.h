@@ -6,6 +6,7 @@
 #include <vector>
 
 class cEditor;
+class cEditorPreload;
 class wxWindow;
 
 // Finds the folder with the game's files at start-up: the folder named on the
@@ -21,8 +22,10 @@ public:
                                                const std::string& remembered);
     // Starts the editor on the first candidate that holds the game, asking the
     // user when none does; null when the user quits. The folder it started
-    // on is remembered for the next start.
-    static std::unique_ptr<cEditor> start(const std::vector<std::string>& candidates);
+    // on is remembered for the next start. A folder `preload` loads is taken
+    // from it.
+    static std::unique_ptr<cEditor> start(const std::vector<std::string>& candidates,
+                                          cEditorPreload* preload = nullptr);
 
 private:
     // "Choose Folder..." or "Quit": the chosen folder, or nothing.

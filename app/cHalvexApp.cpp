@@ -2,6 +2,7 @@
 
 #include "app/cEditor.h"
 #include "app/cEditorArguments.h"
+#include "app/cEditorPreload.h"
 #include "app/cFrameHalvex.h"
 #include "app/cGameFolderSearch.h"
 #include "app/reportEventFailure.h"
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-cHalvexApp::cHalvexApp() = default;
+cHalvexApp::cHalvexApp(std::unique_ptr<cEditorPreload> preload) : mPreload(std::move(preload)) {}
 
 cHalvexApp::~cHalvexApp() = default;
 
@@ -39,7 +40,9 @@ bool cHalvexApp::OnInit() {
     if (!readArguments())
         return false;
     const wxString remembered = wxConfigBase::Get()->Read(cGameFolderSearch::configKey, wxString());
-    mEditor = cGameFolderSearch::start(cGameFolderSearch::candidates(mDataFolder, narrowText(remembered)));
+    mEditor =
+        cGameFolderSearch::start(cGameFolderSearch::candidates(mDataFolder, narrowText(remembered)), mPreload.get());
+    mPreload.reset();
     if (!mEditor)
         return false;
     auto* frame = new cFrameHalvex(*mEditor);

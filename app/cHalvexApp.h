@@ -7,6 +7,7 @@
 #include <string>
 
 class cEditor;
+class cEditorPreload;
 
 // The editor's application object: start-up reads the command line
 // ("--data FOLDER" and a scenario file to open), finds the game's folder,
@@ -14,7 +15,8 @@ class cEditor;
 // the main frame; shut-down frees what the start-up made.
 class cHalvexApp : public wxApp {
 public:
-    cHalvexApp();
+    // `preload` loads the game folder the start-up will try first, if any.
+    explicit cHalvexApp(std::unique_ptr<cEditorPreload> preload = nullptr);
     ~cHalvexApp() override;
 
     bool OnInit() override;
@@ -28,6 +30,7 @@ private:
     // False (with the usage on standard error) for an argument it does not know.
     bool readArguments();
 
+    std::unique_ptr<cEditorPreload> mPreload;
     std::unique_ptr<cEditor> mEditor;
     std::optional<std::string> mDataFolder;
     std::optional<std::string> mScenarioFile;

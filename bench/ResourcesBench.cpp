@@ -16,7 +16,7 @@ std::string dataFolder(const TempDir& dir) {
     return dir.path().string();
 }
 
-// The whole start-up load: executable, archives, palette, tile set, every shape frame.
+// The whole start-up load: executable, archives, palette, tile set, the shape files' frame tables.
 void BM_ResourcesLoad(benchmark::State& state) {
     TempDir dir;
     std::string folder = dataFolder(dir);

@@ -88,7 +88,7 @@ std::vector<uint8_t> ShpFile::frameData(uint16_t index, size_t dataStart) const 
     return formats::ByteReader(mBytes, kLocation).sub(dataStart, end - dataStart).readBytes(end - dataStart);
 }
 
-void ShpFile::decodeFrame(uint16_t index, std::vector<uint8_t>& pixels, uint8_t& width, uint8_t& height) const {
+ShpFile::FrameHeader ShpFile::readHeader(uint16_t index) const {
     if (index >= mFrames.size())
         throw formats::Exception(kLocation, formats::formatMessage(
             "There is no File with Index %d: this SHP-File has %zu.", index, mFrames.size()));
@@ -99,16 +99,29 @@ void ShpFile::decodeFrame(uint16_t index, std::vector<uint8_t>& pixels, uint8_t&
             "The File with Index %d starts at byte %u, but this SHP-File is only %zu bytes big.", index, entry.start,
             mBytes.size()));
     reader.seek(entry.start);
-    uint8_t type = reader.readUint8();
+    FrameHeader header{};
+    header.type = reader.readUint8();
     reader.skip(1);
-    height = reader.readUint8();
-    width = reader.readUint8();
+    header.height = reader.readUint8();
+    header.width = reader.readUint8();
     reader.skip(4);
-    uint16_t decodedSize = reader.readUint16LE();
-    if (type > 3)
-        throw formats::Exception(kLocation, formats::formatMessage("Type %d in SHP-Files not supported!", type));
+    header.decodedSize = reader.readUint16LE();
+    if (header.type > 3)
+        throw formats::Exception(kLocation,
+                                 formats::formatMessage("Type %d in SHP-Files not supported!", header.type));
+    return header;
+}
 
-    std::vector<uint8_t> data = frameData(index, entry.start + kFrameHeaderSize);
+void ShpFile::checkFrame(uint16_t index) const { readHeader(index); }
+
+void ShpFile::decodeFrame(uint16_t index, std::vector<uint8_t>& pixels, uint8_t& width, uint8_t& height) const {
+    const FrameHeader header = readHeader(index);
+    const uint8_t type = header.type;
+    const uint16_t decodedSize = header.decodedSize;
+    width = header.width;
+    height = header.height;
+
+    std::vector<uint8_t> data = frameData(index, mFrames[index].start + kFrameHeaderSize);
     bool remapped = type == 1 || type == 3;
     std::array<uint8_t, kRemapTableSize> table{};
     size_t tableBytes = remapped ? std::min(data.size(), kRemapTableSize) : 0;

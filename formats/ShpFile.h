@@ -28,8 +28,17 @@ public:
     // an unknown frame type. Frame data shorter than it claims decodes as far
     // as it goes; the rest of the pixels stay 0.
     void decodeFrame(uint16_t index, std::vector<uint8_t>& pixels, uint8_t& width, uint8_t& height) const;
+    // Throws what decodeFrame throws for a frame that cannot be decoded, without
+    // decoding it: past the header, decoding fails on nothing.
+    void checkFrame(uint16_t index) const;
 
 private:
+    struct FrameHeader {
+        uint8_t type, width, height;
+        uint16_t decodedSize;
+    };
+    FrameHeader readHeader(uint16_t index) const;
+
     bool hasAbsoluteTable() const;
     void readAbsoluteTable();
     void readRelativeTable();

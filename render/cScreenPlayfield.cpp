@@ -81,8 +81,17 @@ void cScreenPlayfield::draw(cSurface& target) {
     drawSelection(target);
 }
 
+// The layer holds only what visible cells reach, which at a zoom above 1 is a
+// fraction of the panel's size. Scrolling rebuilds it at every step: one of
+// the same size is cleared rather than made anew, which would touch fresh
+// memory each time.
 void cScreenPlayfield::buildTerrainLayer() {
-    terrainLayer = std::make_unique<cSurface>(layerSide(width), layerSide(height));
+    const int w = drawnWidth();
+    const int h = drawnHeight();
+    if (terrainLayer && terrainLayer->width() == w && terrainLayer->height() == h)
+        terrainLayer->fill(0);
+    else
+        terrainLayer = std::make_unique<cSurface>(w, h);
     drawnViewX = viewX;
     drawnViewY = viewY;
     forEachVisibleCell([&](cMapCell& c, int column, int row) {

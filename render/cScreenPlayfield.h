@@ -63,6 +63,7 @@ public:
     static Size structureSize(const cGameExe& exe, uint16_t layout);
 
     std::unique_ptr<cSurface> cursorFrame;
+    // The terrain of the part of the layers that visible cells reach.
     std::unique_ptr<cSurface> terrainLayer;
     // Pixel size of the layers; the panel sets them to its client size.
     int32_t width = 260;

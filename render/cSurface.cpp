@@ -171,11 +171,8 @@ SDL_Surface* cSurface::getScaled(int factor) {
 SDL_Surface* cSurface::getScaled(int factor, int visibleWidth, int visibleHeight) {
     if (factor < 2 || factor > 4)
         return surface;
-    // Two source pixels beyond the visible ones are enough for every factor:
-    // Scale4x reads one neighbour of a neighbour.
-    const int margin = 2;
-    const int columns = std::min(width(), ceilDiv(std::max(visibleWidth, 0), factor) + margin);
-    const int rows = std::min(height(), ceilDiv(std::max(visibleHeight, 0), factor) + margin);
+    const int columns = std::min(width(), scaledSourceSide(visibleWidth, factor));
+    const int rows = std::min(height(), scaledSourceSide(visibleHeight, factor));
     if (!scaled || factor != mScaledFactor || columns != mScaledColumns || rows != mScaledRows) {
         freeScaled();
         scaled = createSurface32(factor * columns, factor * rows);
@@ -190,6 +187,13 @@ SDL_Surface* cSurface::getScaled(int factor, int visibleWidth, int visibleHeight
     SDL_SetColorKey(scaled, SDL_SRCCOLORKEY, 0);
     scale::scaleImage(factor, scaled->pixels, scaled->pitch, surface->pixels, surface->pitch, 4, columns, rows);
     return scaled;
+}
+
+// Two source pixels beyond the visible ones are enough for every factor:
+// Scale4x reads one neighbour of a neighbour.
+int cSurface::scaledSourceSide(int visible, int factor) {
+    const int margin = 2;
+    return ceilDiv(std::max(visible, 0), std::max(factor, 1)) + margin;
 }
 
 void cSurface::freeScaled() {

@@ -56,6 +56,9 @@ public:
     // (and the neighbours the scaler reads), so a large panel at a high zoom
     // costs what it shows.
     SDL_Surface* getScaled(int factor, int visibleWidth, int visibleHeight);
+    // How many pixels along one side that enlarging reads to make `visible`
+    // enlarged pixels: a picture of that size is enough for getScaled.
+    static int scaledSourceSide(int visible, int factor);
 
     bool changed = false;
     SDL_Surface* surface = nullptr;

@@ -11,8 +11,12 @@ std::string encodeEnlargedPng(cSurface& picture, int factor) {
     const std::optional<cIndexedPicture> indexed = cIndexedPicture::of(picture);
     if (!indexed)
         return encodePng(picture.getScaled(factor));
-    scale::ScaledRows rows(indexed->indexes(), unsigned(indexed->width()), unsigned(indexed->width()),
-                           unsigned(indexed->height()), unsigned(factor));
-    return encodePalettePng(int(rows.width()), int(rows.height()), indexed->palette(),
+    return encodeEnlargedPng(*indexed, factor);
+}
+
+std::string encodeEnlargedPng(const cIndexedPicture& picture, int factor) {
+    scale::ScaledRows rows(picture.indexes(), unsigned(picture.width()), unsigned(picture.width()),
+                           unsigned(picture.height()), unsigned(factor));
+    return encodePalettePng(int(rows.width()), int(rows.height()), picture.palette(),
                             [&rows](int y, uint8_t* out) { rows.row(unsigned(y), out); });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class cIndexedPicture;
 class cSurface;
 
 // The picture enlarged `factor` times (1 to 4) with the editor's pixel-art
@@ -11,3 +12,7 @@ class cSurface;
 // its enlarged indexes, so the enlarged picture is never held whole; a picture
 // of more colours is enlarged whole and written as RGB.
 std::string encodeEnlargedPng(cSurface& picture, int factor);
+
+// The palette PNG of the picture enlarged `factor` times (1 to 4), made row by
+// row from its enlarged indexes.
+std::string encodeEnlargedPng(const cIndexedPicture& picture, int factor);

@@ -1,5 +1,6 @@
 #include "render/wholeMapPicture.h"
 
+#include "render/cIndexedPicture.h"
 #include "render/cSurface.h"
 #include "render/cWholeMapContext.h"
 #include "render/encodeEnlargedPng.h"
@@ -7,5 +8,8 @@
 #include <algorithm>
 
 std::string wholeMapPicture(cSession& session, int zoom) {
-    return encodeEnlargedPng(*cWholeMapContext::compose(session), std::clamp(zoom, 1, 4));
+    const int factor = std::clamp(zoom, 1, 4);
+    if (const std::optional<cIndexedPicture> indexed = cWholeMapContext::composeIndexed(session))
+        return encodeEnlargedPng(*indexed, factor);
+    return encodeEnlargedPng(*cWholeMapContext::compose(session), factor);
 }

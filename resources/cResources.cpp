@@ -2,7 +2,6 @@
 
 #include "formats/ByteReader.h"
 #include "formats/Exception.h"
-#include "formats/ShpFile.h"
 
 #include <filesystem>
 #include <iterator>
@@ -65,6 +64,7 @@ cResources::cResources(const std::string& dataDirectory) : mDataDirectory(dataDi
 cResources::~cResources() {
     mTiles.clear();
     mShapes.clear();
+    mShpFiles.clear();
     mTileGroups.clear();
     mPaks.clear();
     mIcn.reset();
@@ -179,19 +179,37 @@ void cResources::loadShapes() {
 // order and frame order.
 void cResources::loadShapeFile(const std::string& name, const std::string& bytes) {
     std::istringstream stream(bytes);
-    uint16_t first = static_cast<uint16_t>(mShapes.size());
+    const uint16_t first = static_cast<uint16_t>(shapeCount());
     loadMember(name.c_str(), [&] {
-        ShpFile shp(stream, mPalFile->getPalette());
-        for (uint16_t i = 0; i < shp.frameCount(); ++i) {
-            std::vector<uint8_t> pixels;
-            uint8_t width = 0, height = 0;
-            shp.decodeFrame(i, pixels, width, height);
-            SurfacePtr surface = shp.createSurface(height, pixels, width);
-            SDL_SetColorKey(surface.get(), SDL_SRCCOLORKEY, kTransparentIndex);
-            mShapes[static_cast<uint16_t>(first + i)][0] = std::move(surface);
-        }
-        mShapeFiles.push_back({name, first, shp.frameCount()});
+        auto shp = std::make_unique<ShpFile>(stream, mPalFile->getPalette());
+        for (uint16_t i = 0; i < shp->frameCount(); ++i)
+            shp->checkFrame(i);
+        mShapeFiles.push_back({name, first, shp->frameCount()});
+        mShpFiles.push_back(std::move(shp));
     });
+}
+
+size_t cResources::shapeCount() const {
+    return mShapeFiles.empty() ? 0 : size_t(mShapeFiles.back().first) + mShapeFiles.back().count;
+}
+
+SurfacePtr cResources::decodeShape(uint16_t shape) const {
+    for (size_t f = 0; f < mShapeFiles.size(); ++f) {
+        const ShapeFile& file = mShapeFiles[f];
+        if (shape < file.first || shape - file.first >= file.count)
+            continue;
+        std::vector<uint8_t> pixels;
+        uint8_t width = 0, height = 0;
+        try {
+            mShpFiles[f]->decodeFrame(uint16_t(shape - file.first), pixels, width, height);
+            SurfacePtr surface = mShpFiles[f]->createSurface(height, pixels, width);
+            SDL_SetColorKey(surface.get(), SDL_SRCCOLORKEY, kTransparentIndex);
+            return surface;
+        } catch (const formats::Exception&) {
+            return nullptr;
+        }
+    }
+    return nullptr;
 }
 
 SDL_Surface* cResources::getTile(uint16_t tile) {
@@ -202,7 +220,11 @@ SDL_Surface* cResources::getTile(uint16_t tile) {
 
 SDL_Surface* cResources::getShape(uint16_t shape, uint16_t mode) {
     auto found = mShapes.find(shape);
-    if (found == mShapes.end()) return nullptr;
+    if (found == mShapes.end()) {
+        if (shape >= shapeCount()) return nullptr;
+        found = mShapes.emplace(shape, std::map<uint16_t, SurfacePtr>()).first;
+        found->second[0] = decodeShape(shape);
+    }
     std::map<uint16_t, SurfacePtr>& modes = found->second;
     auto stored = modes.find(mode);
     if (stored != modes.end()) return stored->second.get();

@@ -3,6 +3,7 @@
 #include "formats/IcnFile.h"
 #include "formats/PakFile.h"
 #include "formats/PalFile.h"
+#include "formats/ShpFile.h"
 #include "formats/readFileBounded.h"
 #include "formats/SurfacePtr.h"
 #include "resources/cStartupFailure.h"
@@ -19,9 +20,10 @@
 
 // The resource manager: loads the game's data once at start-up and owns it
 // for the whole run: the executable's tables (through cGameTables), the
-// mounted archives, the palette, the tile set and every shape. Tiles,
-// mirrored shapes and tile groups are made on first request and kept; every
-// surface it hands out stays its own (callers may change its palette).
+// mounted archives, the palette, the tile set and the shape files. Tiles,
+// shapes, mirrored shapes and tile groups are made on first request and kept:
+// a run uses few of them. Every surface it hands out stays its own (callers
+// may change its palette).
 class cResources {
 public:
     // Where the frames of one shape file went, in numbering order.
@@ -39,7 +41,8 @@ public:
     cResources& operator=(const cResources&) = delete;
 
     // The start-up sequence: the executable and its build, the game
-    // archives, the palette, the tile set, the special tiles and the shapes.
+    // archives, the palette, the tile set, the special tiles and the shape
+    // files, whose frame tables and frame headers are checked.
     // Nothing when all is loaded, else what failed; the caller decides how to
     // tell the user.
     std::optional<cStartupFailure> load();
@@ -50,11 +53,11 @@ public:
 
     // The 16 x 16 tile, decoded on first request; null for a tile the set does not hold.
     SDL_Surface* getTile(uint16_t tile);
-    // Mode 0: the shape as decoded; 1: its mirror image, made on first
-    // request; any other mode gives mode 0. Null for a shape never loaded.
+    // Mode 0: the shape as decoded; 1: its mirror image; any other mode gives
+    // mode 0. Each is made on first request. Null for a shape no file holds.
     SDL_Surface* getShape(uint16_t shape, uint16_t mode);
-    // The number of shapes loaded (they are numbered from 0).
-    size_t shapeCount() const { return mShapes.size(); }
+    // The number of shapes the files hold (they are numbered from 0).
+    size_t shapeCount() const;
     // Files a build lacks are not listed.
     const std::vector<ShapeFile>& shapeFiles() const { return mShapeFiles; }
     // The first shape number of the file, or nothing when it was not loaded.
@@ -108,6 +111,8 @@ private:
     void readSpecialTiles();
     void loadShapes();
     void loadShapeFile(const std::string& name, const std::string& bytes);
+    // The shape's frame decoded from its file; null when no file holds it.
+    SurfacePtr decodeShape(uint16_t shape) const;
 
     std::string mDataDirectory;
     cGameTables mTables;
@@ -125,6 +130,8 @@ private:
     uint16_t mGroup6Tile = 0;      // first tile of group 6
     uint16_t mLandscapeTile = 0;   // first tile of group 9, where the tile landscape table starts
     std::vector<ShapeFile> mShapeFiles;
+    // The readers of mShapeFiles, in the same order.
+    std::vector<std::unique_ptr<ShpFile>> mShpFiles;
 };
 
 // The stream's whole content (empty for an empty or null stream); the stream is consumed.

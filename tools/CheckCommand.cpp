@@ -3,17 +3,21 @@
 #include "session/cSession.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
+#include "tools/ScenarioBatch.h"
 
 #include <nlohmann/json.hpp>
 
-#include <iostream>
+#include <atomic>
 #include <memory>
+#include <string>
 
 namespace {
 
 struct CheckArguments {
-    std::string scenario;
+    ScenarioBatch batch{{}, {}, ".txt", false};
     bool json = false;
+    // Set by whichever worker finds an error in its scenario.
+    std::atomic<bool> anyError{false};
 };
 
 nlohmann::ordered_json problemsJson(const std::vector<cProblem>& problems) {
@@ -26,11 +30,13 @@ nlohmann::ordered_json problemsJson(const std::vector<cProblem>& problems) {
     return {{"problems", list}};
 }
 
-void printProblems(const std::vector<cProblem>& problems) {
+std::string problemsText(const std::vector<cProblem>& problems) {
+    std::string text;
     for (const cProblem& problem : problems)
-        std::cout << problem.severityName() << " " << problem.rule
-                  << (problem.cell ? " cell " + std::to_string(*problem.cell) : std::string()) << ": "
-                  << problem.message << "\n";
+        text += problem.severityName() + " " + problem.rule +
+                (problem.cell ? " cell " + std::to_string(*problem.cell) : std::string()) + ": " + problem.message +
+                "\n";
+    return text;
 }
 
 bool anyError(const std::vector<cProblem>& problems) {
@@ -40,23 +46,32 @@ bool anyError(const std::vector<cProblem>& problems) {
     return false;
 }
 
+std::string checkScenario(cSession& session, CheckArguments& arguments) {
+    const std::vector<cProblem> problems =
+        cScenarioChecker(session.game().names()).check(session.document(), session.loadWarnings());
+    if (anyError(problems))
+        arguments.anyError = true;
+    return arguments.json ? problemsJson(problems).dump(2) + "\n" : problemsText(problems);
+}
+
 } // namespace
 
 void addCheckCommand(CLI::App& app, CliSession& cli) {
     auto arguments = std::make_shared<CheckArguments>();
-    CLI::App* check = app.add_subcommand("check", "Check a scenario against the game's limits (exit 1 on any error)");
-    addScenarioArgument(*check, arguments->scenario);
+    CLI::App* check =
+        app.add_subcommand("check", "Check scenarios against the game's limits (exit 1 when any has an error)");
+    addScenariosArgument(*check, arguments->batch.scenarios);
     check->get_option("scenario")->required();
-    check->add_flag("--json", arguments->json, "Print the problems as JSON");
+    check->add_option("-o,--output", arguments->batch.output,
+                      "File to write (- or nothing: the standard output), or a folder that receives NAME.txt "
+                      "(NAME.json with --json) for each scenario");
+    check->add_flag("--json", arguments->json, "Print the problems of each scenario as one JSON object");
     check->callback([arguments, &cli] {
-        cSession& session = cli.openScenario(arguments->scenario);
-        const std::vector<cProblem> problems =
-            cScenarioChecker(session.game().names()).check(session.document(), session.loadWarnings());
-        if (arguments->json)
-            std::cout << problemsJson(problems).dump(2) << "\n";
-        else
-            printProblems(problems);
-        if (anyError(problems))
+        arguments->batch.extension = arguments->json ? ".json" : ".txt";
+        // A scenario that could not be checked at all makes runScenarioBatch throw, which fails the run too.
+        runScenarioBatch(cli, arguments->batch,
+                         [arguments](cSession& session) { return checkScenario(session, *arguments); });
+        if (arguments->anyError)
             cli.exitStatus = 1;
     });
 }

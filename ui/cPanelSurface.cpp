@@ -159,10 +159,14 @@ bool cPanelSurface::paintTo(wxDC& dc) {
         dc.Clear();
         return false;
     }
-    cSurface picture(client.x, client.y);
+    // Enlarging reads only the top-left part of a picture of the client's
+    // size: one of that part's size touches a quarter of the memory at zoom 2.
+    // It is enlarged a row at a time straight into the bitmap.
+    const int factor = static_cast<int>(zoom);
+    cSurface picture(std::min(client.x, cSurface::scaledSourceSide(client.x, factor)),
+                     std::min(client.y, cSurface::scaledSourceSide(client.y, factor)));
     playfield().draw(picture);
-    SDL_Surface* shown = zoom >= 2 ? picture.getScaled(static_cast<int>(zoom), client.x, client.y) : picture.surface;
-    dc.DrawBitmap(surfaceToBitmap(shown, client.x, client.y), 0, 0, false);
+    dc.DrawBitmap(enlargedToBitmap(picture.surface, factor, client.x, client.y), 0, 0, false);
     return true;
 }
 

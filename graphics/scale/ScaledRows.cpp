@@ -18,7 +18,8 @@ bool isLastPart(unsigned part, unsigned parts) { return part + 1 == parts; }
 
 } // namespace
 
-ScaledRows::ScaledRows(const uint8_t* source, unsigned slice, unsigned width, unsigned height, unsigned factor)
+template <class Pixel>
+ScaledRows<Pixel>::ScaledRows(const Pixel* source, unsigned slice, unsigned width, unsigned height, unsigned factor)
     : mSource(source), mSlice(slice), mWidth(width), mHeight(height), mFactor(factor) {
     if (factor < kPlain || factor > kScale4x)
         throw std::invalid_argument("enlargement factor " + std::to_string(factor) + " is not 1 to 4");
@@ -28,15 +29,15 @@ ScaledRows::ScaledRows(const uint8_t* source, unsigned slice, unsigned width, un
         mMiddle.resize(size_t(3) * 2 * width);
 }
 
-const uint8_t* ScaledRows::sourceRow(long r) const {
+template <class Pixel> const Pixel* ScaledRows<Pixel>::sourceRow(long r) const {
     const long clamped = std::clamp<long>(r, 0, long(mHeight) - 1);
     return mSource + size_t(clamped) * mSlice;
 }
 
-const uint8_t* ScaledRows::middleRow(long k) {
+template <class Pixel> const Pixel* ScaledRows<Pixel>::middleRow(long k) {
     k = std::clamp<long>(k, 0, 2 * long(mHeight) - 1);
     const size_t slot = size_t(k % 3);
-    uint8_t* row = mMiddle.data() + slot * 2 * mWidth;
+    Pixel* row = mMiddle.data() + slot * 2 * mWidth;
     if (mMiddleMade[slot] != k) {
         const long r = k / 2;
         const bool lower = isLastPart(unsigned(k % 2), 2);
@@ -46,12 +47,12 @@ const uint8_t* ScaledRows::middleRow(long k) {
     return row;
 }
 
-void ScaledRows::row(unsigned y, uint8_t* out) {
+template <class Pixel> void ScaledRows<Pixel>::row(unsigned y, Pixel* out) {
     const long r = long(y / mFactor);
     const unsigned part = y % mFactor;
     const bool lower = isLastPart(part, mFactor);
-    const uint8_t* above = sourceRow(lower ? r + 1 : r - 1);
-    const uint8_t* below = sourceRow(lower ? r - 1 : r + 1);
+    const Pixel* above = sourceRow(lower ? r + 1 : r - 1);
+    const Pixel* below = sourceRow(lower ? r - 1 : r + 1);
     switch (mFactor) {
     case kPlain:
         std::copy(sourceRow(r), sourceRow(r) + mWidth, out);
@@ -68,11 +69,14 @@ void ScaledRows::row(unsigned y, uint8_t* out) {
     default: {
         const long k = long(y / 2);
         const bool lowerOfPair = y % 2 == 1;
-        const uint8_t* middleAbove = middleRow(lowerOfPair ? k + 1 : k - 1);
-        const uint8_t* middleBelow = middleRow(lowerOfPair ? k - 1 : k + 1);
+        const Pixel* middleAbove = middleRow(lowerOfPair ? k + 1 : k - 1);
+        const Pixel* middleBelow = middleRow(lowerOfPair ? k - 1 : k + 1);
         scale2xRow(out, middleAbove, middleRow(k), middleBelow, 2 * mWidth);
     }
     }
 }
+
+template class ScaledRows<uint8_t>;
+template class ScaledRows<uint32_t>;
 
 } // namespace scale

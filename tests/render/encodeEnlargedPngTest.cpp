@@ -1,9 +1,15 @@
 #include "render/encodeEnlargedPng.h"
 
+#include "fixtures/GameFolderBuilder.h"
+#include "fixtures/GameState.h"
 #include "fixtures/RenderWorld.h"
+#include "model/cHouse.h"
+#include "model/cScenario.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSurface.h"
+#include "render/cUnitPainter.h"
 #include "render/cWholeMapContext.h"
+#include "render/wholeMapPicture.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
 
@@ -58,16 +64,28 @@ std::vector<uint8_t> rgbOf(const SDL_Surface* picture) {
     return rgb;
 }
 
+void expectPixelsOf(const std::string& png, const SDL_Surface* scaled, bool asPalette) {
+    const DecodedPng decoded = decode(png);
+    EXPECT_EQ(decoded.palette, asPalette);
+    ASSERT_EQ(decoded.width, unsigned(scaled->w));
+    ASSERT_EQ(decoded.height, unsigned(scaled->h));
+    EXPECT_TRUE(decoded.rgb == rgbOf(scaled));
+}
+
 // At every zoom the PNG decodes to the enlarged picture the RGB path wrote.
 void expectTheScaledPixels(cSurface& picture, bool asPalette) {
     for (int zoom = 1; zoom <= 4; ++zoom) {
         SCOPED_TRACE("zoom " + std::to_string(zoom));
-        const DecodedPng decoded = decode(encodeEnlargedPng(picture, zoom));
-        const SDL_Surface* scaled = picture.getScaled(zoom);
-        EXPECT_EQ(decoded.palette, asPalette);
-        ASSERT_EQ(decoded.width, unsigned(scaled->w));
-        ASSERT_EQ(decoded.height, unsigned(scaled->h));
-        EXPECT_TRUE(decoded.rgb == rgbOf(scaled));
+        expectPixelsOf(encodeEnlargedPng(picture, zoom), picture.getScaled(zoom), asPalette);
+    }
+}
+
+// The picture drawn a band at a time is the whole picture drawn at once.
+void expectTheWholeMap(cSession& session) {
+    const std::unique_ptr<cSurface> whole = cWholeMapContext::compose(session);
+    for (int zoom = 1; zoom <= 4; ++zoom) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        expectPixelsOf(wholeMapPicture(session, zoom), whole->getScaled(zoom), true);
     }
 }
 
@@ -107,6 +125,41 @@ TEST(encodeEnlargedPng, ManyColoursStayRgb) {
     expectTheScaledPixels(picture, false);
 }
 
+// Sprites larger than a cell on every row, two a row in neighbouring
+// columns, reach across every border between two bands; the shimmering ones
+// take their colours from the terrain to their right.
+TEST(wholeMapPicture, BandsJoinIntoTheWholePicture) {
+    constexpr uint16_t kUnitsFirstShape = 9; // after MOUSE, BTTN, SHAPES, UNITS2 and UNITS1
+    GameFolderBuilder folder;
+    folder.shapeFiles[5].frames = {GameFolderBuilder::patternFrame(30, 30), GameFolderBuilder::patternFrame(26, 20)};
+    folder.exe.unit(0, {"Tank", "", 0, 0, 0, kUnitsFirstShape});
+    folder.exe.unit(1, {"Worm", "", cUnitPainter::shimmerFlag, 0, 0, kUnitsFirstShape + 1});
+    folder.exe.mapScale(0, 1, 1, 62, 62);
+    // The landscape's 81 tiles, each with a pattern a shimmer can be told apart on.
+    folder.tiles.clear();
+    folder.mapGroups[9].clear();
+    for (uint16_t t = 0; t < 81; ++t) {
+        GameFileBuilder::Bytes tile(256);
+        for (size_t p = 0; p < tile.size(); ++p)
+            tile[p] = uint8_t((p % 16 + 3 * (p / 16) + t) % 16);
+        folder.tiles.push_back(tile);
+        folder.mapGroups[9].push_back(t);
+    }
+    const std::string scenario = "[BASIC]\r\nMapScale=0\r\n[MAP]\r\nSeed=7\r\n";
+    folder.scenarioMembers = {{"BANDS.INI", GameFileBuilder::Bytes(scenario.begin(), scenario.end())}};
+    TempDir dir;
+    fixtures::GameState state(folder.write(dir));
+    cSession& session = state.session();
+    session.open({cScenarioSource::Kind::GameArchive, "BANDS.INI"});
+    session.edit("Place Units", [](cScenario& scenario) {
+        for (uint16_t row = 0; row < 64; ++row)
+            for (uint16_t column : {20, 21})
+                scenario.house(0).addUnit(uint16_t((row + column) % 2), 256, uint16_t(row * 64 + column + row % 2),
+                                          uint8_t(row * 32), 0);
+    });
+    expectTheWholeMap(session);
+}
+
 TEST(encodeEnlargedPng, GameScenariosKeepTheirPixels) {
     const char* dir = std::getenv("HALVEX_GAME_DATA");
     if (!dir)
@@ -118,5 +171,6 @@ TEST(encodeEnlargedPng, GameScenariosKeepTheirPixels) {
         SCOPED_TRACE(name);
         session.open({cScenarioSource::Kind::GameArchive, name});
         expectTheScaledPixels(*cWholeMapContext::compose(session), true);
+        expectTheWholeMap(session);
     }
 }

@@ -161,6 +161,9 @@ TEST(cResourcesLoad, MissingOrDamagedGraphicsAreNamed) {
          "ICON.MAP"},
         {"shape file without frames",
          [](GameFolderBuilder& b) { b.shapeFiles[2].frames.clear(); }, Kind::GraphicsDamaged, "SHAPES.SHP"},
+        // Shapes are decoded when first drawn, but a frame no reader could decode fails the start-up.
+        {"shape frame of an unknown type", [](GameFolderBuilder& b) { b.shapeFiles[5].frames[1].type = 9; },
+         Kind::GraphicsDamaged, "UNITS.SHP"},
     };
     for (const Case& c : cases) {
         GameFolderBuilder builder;

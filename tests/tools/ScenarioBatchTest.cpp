@@ -3,6 +3,7 @@
 #include "fixtures/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -100,6 +101,31 @@ TEST_F(ScenarioBatch, OneFailureLeavesTheOthersDone) {
     EXPECT_NE(batch.err.find("missing.ini"), std::string::npos) << batch.err;
     EXPECT_NE(batch.err.find("1 of 3 scenarios failed"), std::string::npos) << batch.err;
     EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// a.ini has no human house, an error; the exit status tells it whichever
+// scenario has it and however the problems are written.
+TEST_F(ScenarioBatch, CheckFailsWhenAnyScenarioHasAnError) {
+    work.write("sound.ini", std::string("[Harkonnen]\nBrain=Human\nMaxUnit=20\n"));
+    EXPECT_EQ(run({"check", in("sound.ini")}).exitCode, 0);
+
+    const CliRun printed = run({"check", in("sound.ini"), in("a.ini")});
+    EXPECT_EQ(printed.exitCode, 1) << printed.err;
+    const size_t sound = printed.out.find("==> " + in("sound.ini") + " <==\n");
+    const size_t a = printed.out.find("==> " + in("a.ini") + " <==\nerror human-house: ");
+    ASSERT_NE(sound, std::string::npos) << printed.out;
+    ASSERT_NE(a, std::string::npos) << printed.out;
+    EXPECT_LT(sound, a);
+
+    const fs::path folder = work.path() / "problems";
+    const CliRun written = run({"check", "--json", in("a.ini"), in("sound.ini"), "-o", folder.string()});
+    EXPECT_EQ(written.exitCode, 1) << written.err;
+    ASSERT_EQ(filesIn(folder), (std::vector<std::string>{"a.json", "sound.json"}));
+    const nlohmann::json problems = nlohmann::json::parse(readWholeFile((folder / "a.json").string()));
+    ASSERT_EQ(problems.at("problems").size(), 1u);
+    EXPECT_EQ(problems["problems"][0]["rule"], "human-house");
+    EXPECT_EQ(problems["problems"][0]["severity"], "error");
+    EXPECT_TRUE(nlohmann::json::parse(readWholeFile((folder / "sound.json").string())).at("problems").empty());
 }
 
 TEST_F(ScenarioBatch, RefusesWhatItCannotShareOut) {

@@ -11,6 +11,7 @@
 #include "ui/cPanelSurface.h"
 #include "ui/cUserPrompts.h"
 
+#include <wx/app.h>
 #include <wx/fileconf.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -81,6 +82,8 @@ bool EditorFixture::startEditor()
         return false;
     frame = new cFrameHalvex(*editor);
     frame->Show();
+    // What the frame leaves for the event loop's first turn.
+    wxTheApp->ProcessPendingEvents();
     panel = frame->panelSurface;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "app/cFrameHalvex.h"
 #include "render/cScreenPlayfield.h"
+#include "render/cSurface.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
 #include "model/cHouse.h"
@@ -11,6 +12,7 @@
 #include "model/cUnit.h"
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
+#include "ui/surfaceToBitmap.h"
 
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
@@ -59,6 +61,32 @@ TEST_F(PanelSurfaceTest, WheelZoomStopsAtOneAndFourAndTheViewCountsFollow)
     const wxImage composedAnew = paint();
     const size_t bytes = static_cast<size_t>(shown.GetWidth()) * shown.GetHeight() * 3;
     EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + bytes, composedAnew.GetData()));
+}
+
+// The panel composes only the part of the picture that its zoom enlarges; what
+// it shows is the client-sized picture enlarged, up to the right and bottom edges.
+TEST_F(PanelSurfaceTest, ZoomedPaintIsTheWholePictureEnlarged)
+{
+    ASSERT_TRUE(startEditor());
+    for (unsigned zoom = 2; zoom <= 4; ++zoom) {
+        SCOPED_TRACE(zoom);
+        panel->viewUpdate(zoom, 0, 0);
+        const wxSize client = panel->GetClientSize();
+        wxBitmap bitmap(client);
+        {
+            wxMemoryDC dc(bitmap);
+            ASSERT_TRUE(panel->paintTo(dc));
+        }
+        const wxImage shown = bitmap.ConvertToImage();
+        cSurface whole(client.x, client.y);
+        playfield().draw(whole);
+        const wxImage expected =
+            surfaceToBitmap(whole.getScaled(static_cast<int>(zoom), client.x, client.y), client.x, client.y)
+                .ConvertToImage();
+        ASSERT_EQ(shown.GetSize(), expected.GetSize());
+        const size_t bytes = static_cast<size_t>(shown.GetWidth()) * shown.GetHeight() * 3;
+        EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + bytes, expected.GetData()));
+    }
 }
 
 TEST_F(PanelSurfaceTest, ClickPlacesThePickedObjectInItsHouse)

@@ -3,7 +3,10 @@
 #include "fixtures/DemoDataSet.h"
 #include "fixtures/GameFileBuilder.h"
 
+#include "app/cEditor.h"
+#include "app/cEditorPreload.h"
 #include "app/cFrameHalvex.h"
+#include "app/cGameFolderSearch.h"
 #include "game/cGameExe.h"
 #include "model/cHouse.h"
 #include "model/cScenario.h"
@@ -98,6 +101,31 @@ TEST_F(StartupTest, FirstScenarioMissingStartsOnAnEmptyMap)
     wxBitmap target(panel->GetClientSize());
     wxMemoryDC dc(target);
     EXPECT_TRUE(panel->paintTo(dc));
+}
+
+// The folder loaded beside the toolkit's start-up starts the editor as one
+// loaded on the spot: the first scenario's problem is shown when the start-up
+// takes the load, not from the loading thread; a folder that fails gives way
+// to the next candidate.
+TEST_F(StartupTest, PreloadedFolderStartsAsOneLoadedOnTheSpot)
+{
+    std::filesystem::remove(dataFolder() / "SCENARIO.PAK");
+    temp().write("data/SCENARIO.PAK", GameFileBuilder::pak({{"OTHER.TXT", {'x'}}}));
+    const std::string data = dataFolder().string();
+    const std::string nothing = (temp().path() / "nothing").string();
+    for (const std::string& preloaded : {data, nothing}) {
+        SCOPED_TRACE(preloaded);
+        messages.clear();
+        cEditorPreload preload(preloaded);
+        EXPECT_TRUE(preload.loads(preloaded));
+        EXPECT_FALSE(preload.loads(preloaded + "/elsewhere"));
+        editor = cGameFolderSearch::start({preloaded, data}, &preload);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(preload.loads(preloaded)) << "taken once";
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].text.find("SCENA001.INI"), std::string::npos);
+        EXPECT_EQ(session().source().kind, cScenarioSource::Kind::None);
+    }
 }
 
 } // namespace

@@ -51,6 +51,16 @@ TEST(SurfaceToBitmap, CropsToTopLeftAndRefusesWhatItCannotShow)
     EXPECT_FALSE(surfaceToBitmap(nullptr).IsOk());
     SurfacePtr eightBit(SDL_CreateRGBSurface(0, 4, 4, 8, 0, 0, 0, 0), SDL_FreeSurface);
     EXPECT_FALSE(surfaceToBitmap(eightBit.get()).IsOk());
+
+    wxBitmap enlarged = enlargedToBitmap(surface.get(), 3, 20, 5);
+    EXPECT_EQ(enlarged.GetWidth(), 20);
+    EXPECT_EQ(enlarged.GetHeight(), 5);
+    EXPECT_EQ(enlarged.ConvertToImage().GetRed(4, 4), 255);
+    EXPECT_EQ(enlarged.ConvertToImage().GetRed(2, 2), 0);
+    EXPECT_FALSE(enlargedToBitmap(surface.get(), 5).IsOk());
+    EXPECT_FALSE(enlargedToBitmap(eightBit.get(), 2).IsOk());
+    SurfacePtr empty(SDL_CreateRGBSurface(0, 0, 4, 32, 0, 0, 0, 0), SDL_FreeSurface);
+    EXPECT_FALSE(enlargedToBitmap(empty.get(), 2).IsOk());
 }
 
 } // namespace
