@@ -11,7 +11,7 @@ zip="$root/build-win/halvex-windows-x86_64.zip"
 [ -f "$zip" ] || { echo "no $zip: run scripts/build-windows.sh first" >&2; exit 1; }
 screenshot=/tmp/halvex-windows-editor.png
 
-packages=(wine64 xvfb xauth imagemagick unzip)
+packages=(wine64 xvfb xauth imagemagick unzip xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -144,6 +144,36 @@ if [ "$painted" = 1 ]; then
 else
   fail "the editor showed no map within 120 s (last screenshot: $screenshot): $(tail -c 500 "$work/editor.log")"
 fi
+
+kill "$wine_pid" 2>/dev/null || true
+wait "$wine_pid" 2>/dev/null || true
+wine_pid=""
+
+echo "== halvex.exe opens a scenario named by a Windows path and saves it in place"
+# SCENO005 loads without a warning, so no dialog stands in front of the frame.
+"$linux_cli" pak extract "$game/SCENARIO.PAK" SCENO005.INI -o "$work/sceno005.ini"
+cp "$work/sceno005.ini" "$work/saved.ini"
+touch -d "2000-01-01" "$work/saved.ini"
+(cd "$work/editor" && exec wine "$app/halvex.exe" 'W:\SAVED.INI') >"$work/editor2.log" 2>&1 &
+wine_pid=$!
+frame=$(timeout 120 xdotool search --sync --name "SAVED.INI - Halvex" 2>/dev/null | head -1) || true
+if [ -z "$frame" ]; then
+  fail "no editor window titled SAVED.INI within 120 s: $(tail -c 500 "$work/editor2.log")"
+else
+  xdotool windowfocus --sync "$frame" key ctrl+s
+  for _ in $(seq 1 30); do
+    [ "$(date -r "$work/saved.ini" +%Y)" != 2000 ] && break
+    sleep 1
+  done
+  if [ "$(date -r "$work/saved.ini" +%Y)" = 2000 ]; then
+    fail "Ctrl+S did not write W:\\SAVED.INI"
+  elif ! cmp -s "$work/saved.ini" "$work/sceno005.ini"; then
+    fail "the unchanged scenario was not saved byte for byte"
+  else
+    echo "Ctrl+S wrote W:\\SAVED.INI back byte for byte"
+  fi
+fi
+checked=$((checked + 1))
 
 echo "$((checked + 1 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
