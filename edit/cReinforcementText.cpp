@@ -27,5 +27,5 @@ void cReinforcementText::addTo(cScenario& scenario, const cGameNames& names) con
     scenario.reinforcements.push_back({names.house(house).value_or(cHouseType::count),
                                        names.unitType(unitType).value_or(0),
                                        cGameNames::location(direction).value_or(0),
-                                       cTextValue::toUint16(time), repeats()});
+                                       cTextValue::toUint16(time), repeats(), "", 0});
 }

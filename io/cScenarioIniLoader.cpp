@@ -301,8 +301,8 @@ void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
             return;
         if (entry.key().front() == ';')
             entry.warn("the game reads the key \"" + entry.key() + "\" as slot 0 and delivers the unit; kept as written");
-        cReinforcement reinforcement{*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos};
-        reinforcement.key = entry.key();
+        cReinforcement reinforcement{*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos,
+                                     entry.key(), 0};
         reinforcement.sourceLine = entry.line();
         mScenario.reinforcements.push_back(reinforcement);
     }, true);

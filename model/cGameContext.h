@@ -8,7 +8,7 @@
 #include <vector>
 
 class cHouseType;
-class cLandscapeTables;
+struct cLandscapeTables;
 class cStructureType;
 class cUnitType;
 

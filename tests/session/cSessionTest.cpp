@@ -141,7 +141,8 @@ TEST_F(cSessionTest, PaintingAPathIsOneEdit) {
            !session().document().objectsAt(start + 2).empty() || !session().document().objectsAt(start + 3).empty())
         start += 64;
     const uint16_t outside = 20 * 64 + 10;
-    const std::vector<uint16_t> path = {start, start + 1, start + 2, start + 2, start + 3, outside};
+    const std::vector<uint16_t> path = {start, uint16_t(start + 1), uint16_t(start + 2), uint16_t(start + 2),
+                                        uint16_t(start + 3), outside};
     EXPECT_FALSE(session().placementRefusal(outside).empty());
     changes.clear();
     EXPECT_EQ(session().placePendingAlong(path), 4);
