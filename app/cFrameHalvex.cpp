@@ -379,15 +379,7 @@ void cFrameHalvex::buildStatusBar() {
 }
 
 void cFrameHalvex::showProblemCount() {
-    size_t errors = 0;
-    for (const cProblem& problem : mSession.problems())
-        errors += problem.severity == cProblem::Severity::Error;
-    const size_t warnings = mSession.problems().size() - errors;
-    const std::string text = errors + warnings == 0
-                                 ? "No problems"
-                                 : std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
-                                       std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
-    SetStatusText(shownText(text), 2);
+    SetStatusText(shownText(cProblem::summary(mSession.problems())), 2);
 }
 
 cDialogProblems& cFrameHalvex::showProblems() {

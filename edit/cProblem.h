@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class cObject;
 
@@ -19,4 +20,8 @@ struct cProblem {
     std::string message;
 
     std::string severityName() const { return severity == Severity::Error ? "error" : "warning"; }
+
+    static size_t errorCount(const std::vector<cProblem>& problems);
+    // "2 errors, 1 warning", or "No problems".
+    static std::string summary(const std::vector<cProblem>& problems);
 };

@@ -230,23 +230,21 @@ int cSession::placePendingAlong(const std::vector<uint16_t>& path) {
 }
 
 void cSession::selectAt(uint16_t position) {
-    if (cObject* old = selected())
-        old->deselect();
-    const std::vector<cObject*> objects = mDocument->objectsAt(position);
-    mSelectedLayer = position == mSelectedPosition && !objects.empty() ? (mSelectedLayer + 1) % objects.size() : 0;
-    mSelectedPosition = position;
-    if (cObject* now = selected())
-        now->select();
-    notify(cSessionChange::SelectionChanged);
+    const size_t count = mDocument->objectsAt(position).size();
+    select(position, position == mSelectedPosition && count > 0 ? (mSelectedLayer + 1) % count : 0);
 }
 
 void cSession::selectObject(const cObject& object) {
-    if (cObject* old = selected())
-        old->deselect();
     const std::vector<cObject*> objects = mDocument->objectsAt(object.position);
     const auto found = std::find(objects.begin(), objects.end(), &object);
-    mSelectedPosition = object.position;
-    mSelectedLayer = found != objects.end() ? static_cast<size_t>(found - objects.begin()) : 0;
+    select(object.position, found != objects.end() ? static_cast<size_t>(found - objects.begin()) : 0);
+}
+
+void cSession::select(uint16_t position, size_t layer) {
+    if (cObject* old = selected())
+        old->deselect();
+    mSelectedPosition = position;
+    mSelectedLayer = layer;
     if (cObject* now = selected())
         now->select();
     notify(cSessionChange::SelectionChanged);

@@ -141,6 +141,8 @@ private:
         uint16_t type;
     };
     void remakePending();
+    // Selects the layer-th of the objects on the cell (in objectsAt's order).
+    void select(uint16_t position, size_t layer);
     void placeAt(cScenario& scenario, uint16_t position) const;
     std::string pendingName() const;
     void notify(cSessionChange change);

@@ -1,4 +1,4 @@
-#include "edit/cScenarioChecker.h"
+#include "edit/cProblem.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
 #include "tools/CliCommand.h"
@@ -39,17 +39,10 @@ std::string problemsText(const std::vector<cProblem>& problems) {
     return text;
 }
 
-bool anyError(const std::vector<cProblem>& problems) {
-    for (const cProblem& problem : problems)
-        if (problem.severity == cProblem::Severity::Error)
-            return true;
-    return false;
-}
-
 std::string checkScenario(cSession& session, CheckArguments& arguments) {
-    const std::vector<cProblem> problems =
-        cScenarioChecker(session.game().names()).check(session.document(), session.loadWarnings());
-    if (anyError(problems))
+    // Opening the scenario checked it.
+    const std::vector<cProblem>& problems = session.problems();
+    if (cProblem::errorCount(problems) > 0)
         arguments.anyError = true;
     return arguments.json ? problemsJson(problems).dump(2) + "\n" : problemsText(problems);
 }

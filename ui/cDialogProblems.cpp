@@ -16,10 +16,6 @@ const wxSize kStartSize(720, 320);
 
 enum Column { SeverityColumn, RuleColumn, CellColumn, MessageColumn };
 
-std::string countText(size_t count, const char* what) {
-    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
-}
-
 } // namespace
 
 cDialogProblems::cDialogProblems(wxWindow* parent, cSession& session, ShowProblem showProblem)
@@ -58,12 +54,10 @@ cDialogProblems::~cDialogProblems() { mSession.unsubscribe(mSubscription); }
 
 void cDialogProblems::refresh() {
     const std::vector<cProblem>& problems = mSession.problems();
-    size_t errors = 0;
     list->Freeze();
     list->DeleteAllItems();
     for (size_t row = 0; row < problems.size(); ++row) {
         const cProblem& problem = problems[row];
-        errors += problem.severity == cProblem::Severity::Error;
         const long item = list->InsertItem(static_cast<long>(row), shownText(problem.severityName()));
         list->SetItem(item, RuleColumn, shownText(problem.rule));
         list->SetItem(item, CellColumn, problem.cell ? std::to_string(*problem.cell) : std::string());
@@ -74,9 +68,7 @@ void cDialogProblems::refresh() {
     list->Thaw();
     heading->SetLabel(problems.empty()
                           ? wxString("No problems: the game takes this scenario as it is.")
-                          : shownText(countText(errors, "error") + " and " +
-                                      countText(problems.size() - errors, "warning") +
-                                      ". Double-click a row to go to its object."));
+                          : shownText(cProblem::summary(problems) + ". Double-click a row to go to its object."));
 }
 
 void cDialogProblems::showRow(long row) {
