@@ -6,7 +6,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh" build
 cd "$root"
-if [ -n "$(find data -maxdepth 1 -iname 'dune2.exe' 2>/dev/null)" ]; then
+if [ -n "$(find -H data -maxdepth 1 -iname 'dune2.exe' 2>/dev/null)" ]; then
   exec "$root/build/halvex"
 fi
 demo="$root/build/demo"
