@@ -1,94 +1,35 @@
 #include "app/cFrameHalvex.h"
 
 #include "app/cEditor.h"
-#include "formats/Exception.h"
-#include "game/cStructureType.h"
-#include "game/cUnitType.h"
-#include "model/cHouse.h"
+#include "app/fileNameOf.h"
 #include "model/cScenario.h"
-#include "model/cStructure.h"
-#include "model/cUnit.h"
-#include "render/cMinimap.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSessionRenderers.h"
-#include "render/cSurface.h"
 #include "render/wholeMapPicture.h"
 #include "io/writeFileAtomically.h"
-#include "session/cGameData.h"
 #include "session/cSession.h"
-#include "ui/cDialogBasics.h"
-#include "ui/cDialogChoam.h"
-#include "ui/cDialogHouses.h"
-#include "ui/cDialogNewScenario.h"
-#include "ui/cDialogReinforcements.h"
-#include "ui/cDialogTeams.h"
+#include "ui/cDialogProblems.h"
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
+#include "ui/cPlaceTool.h"
+#include "ui/cToolPalette.h"
 #include "ui/cUserPrompts.h"
 #include "ui/halvexIcon.h"
-#include "ui/surfaceToBitmap.h"
 #include "ui/textConversion.h"
 
-#include "ui/cDialogLoadWarnings.h"
-#include "ui/cDialogProblems.h"
-
-#include <wx/config.h>
-#include <wx/filedlg.h>
 #include <wx/filehistory.h>
-#include <wx/filename.h>
+
+#include <wx/filedlg.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
-#include <wx/scrolwin.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/tglbtn.h>
-#include <wx/wrapsizer.h>
-
-#include <cctype>
-#include <filesystem>
 
 namespace {
 
-constexpr const char* kVersion = "1.0";
-constexpr int kStructureTools = 19;
-constexpr int kUnitTools = 18;
-constexpr int kLastUnitTool = 25;
-constexpr int kRecentFiles = 8;
 constexpr unsigned kZoomMin = 1;
 constexpr unsigned kZoomMax = 4;
-// GTK matches patterns by letter case: every case of ".ini" is spelled out.
-constexpr const char* kOpenWildcard =
-    "Scenario files (*.ini)|*.[iI][nN][iI]|Amiga scenarios (any name)|*|All files|*";
-constexpr const char* kSaveWildcard = "Scenario files (*.ini)|*.[iI][nN][iI]|All files|*";
-constexpr const char* kConfigLastFolder = "/Files/LastFolder";
-constexpr const char* kConfigRecent = "/RecentFiles";
-constexpr const char* kKeysText = "Keys of the map editor\n\n"
-                                  "Ctrl+N\tNew scenario\n"
-                                  "Ctrl+O\tOpen a scenario file\n"
-                                  "Ctrl+S\tSave (back to the file it came from)\n"
-                                  "Ctrl+Shift+S\tSave under another name\n"
-                                  "Ctrl+Z\tUndo\n"
-                                  "Ctrl+Y, Ctrl+Shift+Z\tRedo\n"
-                                  "Ctrl+Q\tQuit\n\n"
-                                  "Left click\tPlace the waiting object, or select\n"
-                                  "Right click\tMenu of the object or cell\n"
-                                  "Delete\tRemove the selected object\n"
-                                  "R\tRotate the selected unit\n"
-                                  "Arrow keys\tScroll by a cell\n"
-                                  "+ and -, Ctrl+wheel\tZoom in and out\n"
-                                  "Escape\tDrop the object waiting to be placed\n"
-                                  "F8\tProblems the game will have with the scenario\n"
-                                  "F1\tThis list";
-
-std::string fileNameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-// The palette's width in tools: with the minimap above it, every tool shows
-// at the default window size.
-constexpr int kPaletteColumns = 4;
-constexpr int kToolWidth = 40;
-constexpr int kToolHeight = 30;
-
 } // namespace
 
 // clang-format off
@@ -116,13 +57,14 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_MENU(cFrameHalvex::ID_TEAMS, cFrameHalvex::onTeams)
     EVT_MENU(cFrameHalvex::ID_SHOW_MINIMAP, cFrameHalvex::onShowMinimap)
     EVT_MENU(cFrameHalvex::ID_SET_STARTING_VIEW, cFrameHalvex::onSetStartingView)
+    EVT_MENU(cFrameHalvex::ID_PICK_STARTING_VIEW, cFrameHalvex::onPickStartingView)
     EVT_MENU(cFrameHalvex::ID_EXPORT_PICTURE, cFrameHalvex::onExportPicture)
     EVT_TOGGLEBUTTON(wxID_ANY, cFrameHalvex::onPaletteTool)
     EVT_MENU(cFrameHalvex::ID_ABOUT, cFrameHalvex::onAbout)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    cFrameHalvex::cFrameHalvex(cEditor& editor)
+cFrameHalvex::cFrameHalvex(cEditor& editor)
     : wxFrame(nullptr, 1, "Halvex", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "frame"),
       mSession(editor.session()), mRenderers(editor.renderers()) {
     demoData = editor.onDemoData();
@@ -159,7 +101,7 @@ void cFrameHalvex::onSessionChange(cSessionChange change) {
     if (change == cSessionChange::DocumentReplaced)
         viewUpdate();
     if (change == cSessionChange::PendingChanged || change == cSessionChange::DocumentReplaced)
-        markChosenTool();
+        followPending();
     if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited ||
         change == cSessionChange::PreviewChanged) {
         Refresh(false);
@@ -170,98 +112,6 @@ void cFrameHalvex::onSessionChange(cSessionChange change) {
     }
     if (change == cSessionChange::SelectionChanged && panelSurface)
         panelSurface->Refresh(false);
-}
-
-void cFrameHalvex::buildMenus() {
-    menuBar = new wxMenuBar();
-
-    menuBar->Append(buildFileMenu(), "&File");
-    menuBar->Append(buildEditMenu(), "&Edit");
-
-    auto* houses = new wxMenu();
-    const char* houseLabels[] = {"Harkonnen", "Atreides", "Ordos", "Fremen", "Sardauka", "Mercenaries"};
-    for (int i = 0; i < 6; ++i)
-        houses->AppendRadioItem(ID_HOUSE_FIRST + i, houseLabels[i]);
-    houses->Check(ID_HOUSE_FIRST, true);
-    menuBar->Append(houses, "&House");
-
-    auto* scenario = new wxMenu();
-    scenario->Append(ID_BASICS, "Basics");
-    scenario->Append(ID_CHOAM, "Choam");
-    scenario->Append(ID_HOUSES, "Houses");
-    scenario->Append(ID_REINFORCEMENTS, "Reinforcements");
-    scenario->Append(ID_TEAMS, "Teams");
-    menuBar->Append(scenario, "&Scenario");
-
-    menuBar->Append(buildViewMenu(), "&View");
-
-    auto* help = new wxMenu();
-    help->Append(ID_KEYS, "&Keys\tF1");
-    help->Append(ID_ABOUT, "&About");
-    menuBar->Append(help, "Help");
-
-    SetMenuBar(menuBar);
-}
-
-wxMenu* cFrameHalvex::buildFileMenu() {
-    auto* file = new wxMenu();
-    file->Append(ID_NEW_SCENARIO, "&New Scenario...\tCtrl+N");
-    file->Append(ID_FROM_INI, "&Open...\tCtrl+O");
-    auto* fromPak = new wxMenu();
-    fromPak->Append(ID_PAK_FIRST, "SCEN");
-    file->AppendSubMenu(fromPak, "Open from Game &Archive")->SetId(ID_FROM_PAK);
-    auto* recent = new wxMenu();
-    file->AppendSubMenu(recent, "Open &Recent")->SetId(ID_RECENT);
-    file->AppendSeparator();
-    file->Append(ID_SAVE, "&Save\tCtrl+S");
-    file->Append(ID_SAVE_AS, "Save &As...\tCtrl+Shift+S");
-    file->Append(ID_EXPORT_PICTURE, "&Export Picture...");
-    file->AppendSeparator();
-    file->Append(ID_LOAD_PAK, "Load Scenario &PAK...");
-    file->AppendSeparator();
-    file->Append(ID_QUIT, "&Quit\tCtrl+Q");
-    recentFiles = std::make_unique<wxFileHistory>(kRecentFiles);
-    recentFiles->UseMenu(recent);
-    loadRecentFiles();
-    return file;
-}
-
-wxMenu* cFrameHalvex::buildEditMenu() {
-    auto* edit = new wxMenu();
-    edit->Append(ID_UNDO, "&Undo\tCtrl+Z");
-    wxMenuItem* redo = edit->Append(ID_REDO, "&Redo\tCtrl+Y");
-    redo->AddExtraAccel(wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_REDO));
-    return edit;
-}
-
-void cFrameHalvex::loadRecentFiles() {
-    wxConfigBase* config = wxConfigBase::Get();
-    config->SetPath(kConfigRecent);
-    recentFiles->Load(*config);
-    config->SetPath("/");
-    mLastFolder = narrowText(config->Read(kConfigLastFolder, wxString()));
-}
-
-void cFrameHalvex::rememberRecentFile(const std::string& path) {
-    const wxString absolute = wxFileName(shownText(path)).GetAbsolutePath();
-    recentFiles->AddFileToHistory(absolute);
-    mLastFolder = narrowText(wxFileName(absolute).GetPath());
-    wxConfigBase* config = wxConfigBase::Get();
-    config->SetPath(kConfigRecent);
-    recentFiles->Save(*config);
-    config->SetPath("/");
-    config->Write(kConfigLastFolder, shownText(mLastFolder));
-    config->Flush();
-}
-
-void cFrameHalvex::updateEditMenu() {
-    const cEditHistory& history = mSession.history();
-    const std::string undo = history.canUndo() ? "&Undo " + history.undoName() : std::string("&Undo");
-    const std::string redo = history.canRedo() ? "&Redo " + history.redoName() : std::string("&Redo");
-    menuBar->SetLabel(ID_UNDO, shownText(undo) + "\tCtrl+Z");
-    menuBar->SetLabel(ID_REDO, shownText(redo) + "\tCtrl+Y");
-    menuBar->Enable(ID_UNDO, history.canUndo());
-    menuBar->Enable(ID_REDO, history.canRedo());
 }
 
 void cFrameHalvex::updateTitle() {
@@ -298,17 +148,6 @@ void cFrameHalvex::onKey(wxKeyEvent& event) {
     }
 }
 
-wxMenu* cFrameHalvex::buildViewMenu() {
-    auto* view = new wxMenu();
-    view->AppendCheckItem(ID_SHOW_MINIMAP, "Show &Minimap");
-    view->Check(ID_SHOW_MINIMAP, true);
-    view->AppendSeparator();
-    view->Append(ID_SET_STARTING_VIEW, "Set &Starting View Here");
-    view->AppendSeparator();
-    view->Append(ID_PROBLEMS, "&Problems...\tF8", "What the game will drop or do otherwise than meant");
-    return view;
-}
-
 void cFrameHalvex::buildPanels() {
     panelSurface = new cPanelSurface(this, mSession, mRenderers);
     sidePanel = new wxPanel(this, wxID_ANY);
@@ -321,7 +160,7 @@ void cFrameHalvex::buildPanels() {
     sidePanel->SetSizer(side);
     // The palette comes after the first frame; the map keeps the width it
     // leaves, so it is not laid out and painted twice.
-    sidePanel->SetMinSize(wxSize(paletteWidth(), -1));
+    sidePanel->SetMinSize(wxSize(cToolPalette::paletteWidth(), -1));
 
     auto* main = new wxBoxSizer(wxHORIZONTAL);
     main->Add(panelSurface, 1, wxEXPAND);
@@ -329,45 +168,11 @@ void cFrameHalvex::buildPanels() {
     SetSizer(main);
 }
 
-int cFrameHalvex::paletteWidth() {
-    return kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
-}
-
 void cFrameHalvex::addToolPalette() {
-    toolPalette = new wxScrolledWindow(sidePanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    toolPalette->SetSizer(new wxWrapSizer(wxHORIZONTAL));
-    toolPalette->SetMinSize(wxSize(paletteWidth(), -1));
-    toolPalette->SetScrollRate(0, kToolHeight);
+    toolPalette = new cToolPalette(sidePanel, mSession);
     sidePanel->GetSizer()->Add(toolPalette, 1, wxEXPAND);
-    addPaletteTools();
-}
-
-void cFrameHalvex::addPaletteTools() {
-    wxSizer* tools = toolPalette->GetSizer();
-    cResources& resources = mSession.game().resources();
-    cGameTables& tables = mSession.game().tables();
-    cSurface picture(32, 24);
-    auto addTool = [&](int id, uint16_t iconShape, const std::string& name) {
-        picture.fill(0);
-        blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
-        auto* button = new wxBitmapToggleButton(toolPalette, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
-                                                wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
-        button->SetToolTip(shownText(name));
-        button->SetName(shownText(name));
-        tools->Add(button, 0, wxALL, 1);
-    };
-    for (int i = 0; i < kStructureTools; ++i)
-        if (const cStructureType* type = tables.structureType(i))
-            addTool(ID_TOOLBAR_STRUCTURES + i, type->iconShape, type->name);
-    for (int i = 0; i <= kLastUnitTool; ++i) {
-        if (i >= kUnitTools && i != kLastUnitTool)
-            continue;
-        if (const cUnitType* type = tables.unitType(i))
-            addTool(ID_TOOLBAR_UNITS + i, type->iconShape, type->name);
-    }
     sidePanel->Layout();
     toolPalette->FitInside();
-    markChosenTool();
 }
 
 void cFrameHalvex::buildStatusBar() {
@@ -391,8 +196,8 @@ cDialogProblems& cFrameHalvex::showProblems() {
 }
 
 void cFrameHalvex::goToProblem(const cProblem& problem) {
-    if (problem.object)
-        mSession.selectObject(*problem.object);
+    if (problem.object != noObjectId)
+        mSession.select({problem.object});
     if (!problem.cell)
         return;
     mRenderers.playfield().centreOn(static_cast<uint16_t>(*problem.cell));
@@ -403,25 +208,12 @@ void cFrameHalvex::goToProblem(const cProblem& problem) {
 
 void cFrameHalvex::onProblems(wxCommandEvent&) { showProblems(); }
 
-void cFrameHalvex::markChosenTool() {
-    if (!toolPalette)
-        return;
-    const cObject* pending = mSession.pending();
-    int chosen = wxID_NONE;
-    if (pending)
-        chosen = (pending->isStructure() ? ID_TOOLBAR_STRUCTURES : ID_TOOLBAR_UNITS) + pending->typeIndex;
-    for (wxWindow* child : toolPalette->GetChildren())
-        if (auto* button = dynamic_cast<wxBitmapToggleButton*>(child))
-            button->SetValue(button->GetId() == chosen);
-}
-
 void cFrameHalvex::onPaletteTool(wxCommandEvent& event) {
     const int id = event.GetId();
     if (id >= ID_TOOLBAR_UNITS && id <= ID_UNIT_TOOL_LAST)
         onPickUnit(event);
     else if (id >= ID_TOOLBAR_STRUCTURES && id <= ID_STRUCTURE_TOOL_LAST)
         onPickStructure(event);
-    markChosenTool();
     if (panelSurface)
         panelSurface->SetFocus();
 }
@@ -433,6 +225,22 @@ void cFrameHalvex::onShowMinimap(wxCommandEvent& event) {
 }
 
 void cFrameHalvex::onSetStartingView(wxCommandEvent&) { panelSurface->setStartingViewHere(); }
+
+void cFrameHalvex::onPickStartingView(wxCommandEvent&) { panelSurface->pickStartingView(); }
+
+// The map's tool follows the waiting object: the place tool while one waits,
+// the select tool once it is dropped.
+void cFrameHalvex::followPending() {
+    if (toolPalette)
+        toolPalette->markChosenTool();
+    if (!panelSurface)
+        return;
+    const bool placing = dynamic_cast<cPlaceTool*>(panelSurface->tool()) != nullptr;
+    if (mSession.pending() && !placing)
+        panelSurface->useTool(std::make_unique<cPlaceTool>(mSession, panelSurface->messageSink()));
+    else if (!mSession.pending() && placing)
+        panelSurface->useTool(panelSurface->makeSelectTool());
+}
 
 void cFrameHalvex::exportPicture(const std::string& path) {
     try {
@@ -454,145 +262,9 @@ void cFrameHalvex::onExportPicture(wxCommandEvent&) {
         exportPicture(narrowText(path));
 }
 
-void cFrameHalvex::fillPakMenu() {
-    wxMenu* fromPak = menuBar->FindItem(ID_FROM_PAK)->GetSubMenu();
-    for (int id = ID_PAK_FIRST; id < ID_PAK_FIRST + pakScenarioCount; ++id)
-        if (fromPak->FindItem(id))
-            fromPak->Destroy(id);
-    pakScenarioCount = 0;
-    const PakFile* archive = mSession.game().resources().getPak("scenario.pak");
-    if (!archive)
-        return;
-    for (const PakEntry& entry : archive->entries()) {
-        std::string lowered = entry.name;
-        for (char& c : lowered)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lowered.find("scen") == std::string::npos)
-            continue;
-        fromPak->Append(ID_PAK_FIRST + pakScenarioCount, shownText(lowered));
-        ++pakScenarioCount;
-    }
-}
-
 void cFrameHalvex::viewUpdate() {
     if (panelSurface)
         panelSurface->viewUpdate(0, 0, 0);
-}
-
-bool cFrameHalvex::confirmDiscardChanges() {
-    if (!mSession.document().modified())
-        return true;
-    const int answer = cUserPrompts::messageBox("The scenario has unsaved changes.\n\nSave them first?", "Halvex",
-                                                wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
-    if (answer == wxCANCEL)
-        return false;
-    if (answer == wxNO)
-        return true;
-    return save();
-}
-
-bool cFrameHalvex::loadScenario(const cScenarioSource& source) {
-    try {
-        mSession.open(source);
-    } catch (const formats::Exception& failure) {
-        cUserPrompts::messageBox(shownText("Could not load \"" + source.name + "\":\n\n" + failure.message +
-                                           "\n\nThe open scenario is unchanged."),
-                                 "Halvex - Load Scenario", wxOK | wxICON_ERROR, this);
-        return false;
-    }
-    if (source.onDisk())
-        rememberRecentFile(source.name);
-    showLoadWarnings(source.name);
-    return true;
-}
-
-bool cFrameHalvex::openFile(const std::string& path) {
-    try {
-        mSession.openFile(path);
-    } catch (const formats::Exception& failure) {
-        cUserPrompts::messageBox(shownText("Could not open \"" + path + "\":\n\n" + failure.message +
-                                           "\n\nThe open scenario is unchanged."),
-                                 "Halvex - Open Scenario", wxOK | wxICON_ERROR, this);
-        return false;
-    }
-    rememberRecentFile(path);
-    showLoadWarnings(path);
-    return true;
-}
-
-void cFrameHalvex::showLoadWarnings(const std::string& name) {
-    const std::vector<cLoadWarning>& warnings = mSession.loadWarnings();
-    if (warnings.empty())
-        return;
-    std::vector<std::string> lines;
-    for (const cLoadWarning& warning : warnings)
-        lines.push_back(warning.text());
-    cDialogLoadWarnings dialog(this, fileNameOf(name), lines);
-    cUserPrompts::showModal(dialog);
-}
-
-bool cFrameHalvex::saveScenario(const std::string& path) {
-    try {
-        mSession.save(path);
-    } catch (const formats::Exception& failure) {
-        cUserPrompts::messageBox(shownText("Could not save \"" + path + "\":\n\n" + failure.what()),
-                                 "Halvex - Save Scenario", wxOK | wxICON_ERROR, this);
-        return false;
-    }
-    rememberRecentFile(path);
-    return true;
-}
-
-// The toolkit's file dialogs take long to build and most sessions never
-// open one, so each is made when first asked for.
-wxFileDialog& cFrameHalvex::openDialog() {
-    if (!dialogOpen)
-        dialogOpen = new wxFileDialog(this, "Choose a file", "", "", kOpenWildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST,
-                                      wxDefaultPosition, wxDefaultSize, "filedlg");
-    return *dialogOpen;
-}
-
-wxFileDialog& cFrameHalvex::saveDialog() {
-    if (!dialogSave)
-        dialogSave = new wxFileDialog(this, "Choose a file", "", "", kSaveWildcard, wxFD_SAVE, wxDefaultPosition,
-                                      wxDefaultSize, "filedlg");
-    return *dialogSave;
-}
-
-bool cFrameHalvex::save() {
-    const cScenarioSource& source = mSession.source();
-    if (source.kind == cScenarioSource::Kind::IniFile)
-        return saveScenario(source.name);
-    return saveAs();
-}
-
-void cFrameHalvex::prefillSaveDialog() {
-    const cScenarioSource& source = mSession.source();
-    std::string name = source.kind == cScenarioSource::Kind::None ? std::string("SCENARIO.INI") : fileNameOf(source.name);
-    const std::filesystem::path asIni = std::filesystem::path(name).replace_extension(".INI");
-    if (source.kind == cScenarioSource::Kind::AmigaFile)
-        name = asIni.string();
-    std::string folder = mLastFolder;
-    if (source.onDisk())
-        folder = std::filesystem::path(source.name).parent_path().string();
-    saveDialog().SetFilename(shownText(name));
-    if (!folder.empty())
-        saveDialog().SetDirectory(shownText(folder));
-}
-
-bool cFrameHalvex::saveAs() {
-    saveDialog().SetMessage("Save Scenario");
-    prefillSaveDialog();
-    const wxString path = cUserPrompts::chooseFile(saveDialog());
-    if (path.empty())
-        return false;
-    if (wxFileExists(path)) {
-        const int answer = cUserPrompts::messageBox("\"" + path + "\" already exists.\n\nReplace it?",
-                                                    "Halvex - Save Scenario", wxYES_NO | wxICON_QUESTION, this);
-        if (answer != wxYES)
-            return false;
-    }
-    return saveScenario(narrowText(path));
 }
 
 void cFrameHalvex::onPickUnit(wxCommandEvent& event) {
@@ -603,106 +275,7 @@ void cFrameHalvex::onPickStructure(wxCommandEvent& event) {
     mSession.choosePending(cObject::Kind::Structure, static_cast<uint16_t>(event.GetId() - ID_TOOLBAR_STRUCTURES));
 }
 
-void cFrameHalvex::onLoadFromPak(wxCommandEvent& event) {
-    wxMenuItem* item = menuBar->FindItem(event.GetId());
-    if (!item || !confirmDiscardChanges())
-        return;
-    loadScenario({cScenarioSource::Kind::GameArchive, narrowText(item->GetItemLabelText())});
-}
-
-void cFrameHalvex::onLoadFromIni(wxCommandEvent&) {
-    if (!confirmDiscardChanges())
-        return;
-    openDialog().SetMessage("Open Scenario");
-    if (!mLastFolder.empty())
-        openDialog().SetDirectory(shownText(mLastFolder));
-    const wxString path = cUserPrompts::chooseFile(openDialog());
-    if (!path.empty())
-        openFile(narrowText(path));
-}
-
-void cFrameHalvex::onRecent(wxCommandEvent& event) {
-    const wxString path = recentFiles->GetHistoryFile(static_cast<size_t>(event.GetId() - wxID_FILE1));
-    if (path.empty() || !confirmDiscardChanges())
-        return;
-    if (!openFile(narrowText(path)) && !wxFileExists(path))
-        recentFiles->RemoveFileFromHistory(static_cast<size_t>(event.GetId() - wxID_FILE1));
-}
-
-void cFrameHalvex::onLoadPak(wxCommandEvent&) {
-    openDialog().SetMessage("Load Scenario PAK");
-    openDialog().SetWildcard("Archives (*.pak)|*.[pP][aA][kK]|All files|*");
-    const wxString path = cUserPrompts::chooseFile(openDialog());
-    openDialog().SetWildcard(kOpenWildcard);
-    if (path.empty())
-        return;
-    // A file that is no archive leaves the mounted one in place, so the list
-    // of scenarios the user had stays usable.
-    if (!mSession.game().resources().mountPak(narrowText(path), false, "scenario.pak"))
-        cUserPrompts::messageBox("\"" + path + "\" cannot be read as a PAK archive; the scenario list is unchanged.",
-                                 "Halvex - Load Scenario PAK", wxOK | wxICON_ERROR, this);
-    fillPakMenu();
-}
-
-void cFrameHalvex::onSave(wxCommandEvent&) { save(); }
-
-void cFrameHalvex::onSaveAs(wxCommandEvent&) { saveAs(); }
-
-void cFrameHalvex::onUndo(wxCommandEvent&) { mSession.undo(); }
-
-void cFrameHalvex::onRedo(wxCommandEvent&) { mSession.redo(); }
-
-void cFrameHalvex::onKeys(wxCommandEvent&) {
-    cUserPrompts::messageBox(kKeysText, "Halvex - Keys", wxOK | wxICON_INFORMATION, this);
-}
-
-void cFrameHalvex::onNewScenario(wxCommandEvent&) {
-    auto* dialog = new cDialogNewScenario(this, "Halvex - New Scenario", mSession);
-    dialog->confirmDiscardChanges = [this] { return confirmDiscardChanges(); };
-    dialog->Show();
-}
-
 void cFrameHalvex::onQuit(wxCommandEvent&) { Close(false); }
-
-void cFrameHalvex::onHouse(wxCommandEvent& event) {
-    mSession.setHouse(event.GetId() - ID_HOUSE_FIRST);
-    menuBar->Check(event.GetId(), true);
-}
-
-void cFrameHalvex::onBasics(wxCommandEvent&) {
-    {
-        cDialogBasics dialog(this, "Halvex - Map Basics", mSession);
-        cUserPrompts::showModal(dialog);
-    }
-    viewUpdate();
-}
-
-void cFrameHalvex::onChoam(wxCommandEvent&) {
-    cDialogChoam dialog(this, "Halvex - Choam", mSession);
-    cUserPrompts::showModal(dialog);
-}
-
-void cFrameHalvex::onHouses(wxCommandEvent&) {
-    cDialogHouses dialog(this, "Halvex - House Editor", mSession);
-    cUserPrompts::showModal(dialog);
-}
-
-void cFrameHalvex::onReinforcements(wxCommandEvent&) {
-    cDialogReinforcements dialog(this, mSession);
-    cUserPrompts::showModal(dialog);
-}
-
-void cFrameHalvex::onTeams(wxCommandEvent&) {
-    cDialogTeams dialog(this, mSession);
-    cUserPrompts::showModal(dialog);
-}
-
-void cFrameHalvex::onAbout(wxCommandEvent&) {
-    cUserPrompts::messageBox(std::string("Halvex ") + kVersion +
-                                 " - a scenario editor for the early-1990s real-time strategy game of the "
-                                 "desert planet.\n\nWritten by the Halvex developers.",
-                             "About", wxOK, this);
-}
 
 void cFrameHalvex::onClose(wxCloseEvent& event) {
     if (event.CanVeto() && !confirmDiscardChanges()) {

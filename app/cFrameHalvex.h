@@ -14,7 +14,7 @@ class wxKeyEvent;
 class wxMenu;
 class wxMenuBar;
 class wxPanel;
-class wxScrolledWindow;
+class cToolPalette;
 class cEditor;
 class cPanelSurface;
 class cPanelMinimap;
@@ -55,9 +55,10 @@ public:
         ID_UNDO = 7013,
         ID_REDO = 7014,
         ID_PROBLEMS = 7015,
-        ID_TOOLBAR_STRUCTURES = 3000,
+        ID_PICK_STARTING_VIEW = 7016,
+        ID_TOOLBAR_STRUCTURES = 3000, // cToolPalette::firstStructure
         ID_STRUCTURE_TOOL_LAST = 3030,
-        ID_TOOLBAR_UNITS = 3040,
+        ID_TOOLBAR_UNITS = 3040, // cToolPalette::firstUnit
         ID_UNIT_TOOL_LAST = 3070,
     };
 
@@ -99,7 +100,7 @@ public:
     cPanelSurface* panelSurface = nullptr;
     cPanelMinimap* panelMinimap = nullptr;
     wxPanel* sidePanel = nullptr;
-    wxScrolledWindow* toolPalette = nullptr;
+    cToolPalette* toolPalette = nullptr;
     // Made when first shown; it stays, hidden, when closed.
     cDialogProblems* problemsWindow = nullptr;
     // Shows the problems window; made on first use.
@@ -119,19 +120,15 @@ private:
     // Repaints and refits the views after a change of the session.
     void onSessionChange(cSessionChange change);
     void buildPanels();
-    // The palette's width: four tools and a scroll bar.
-    static int paletteWidth();
-    // The scrolled window below the minimap that wraps the palette's tools into rows.
+    // The palette of structures and units below the minimap.
     void addToolPalette();
-    // One toggle button for each structure and unit tool, with the game's
-    // icon and the tool's name as tooltip.
-    void addPaletteTools();
     wxMenu* buildViewMenu();
     void buildStatusBar();
     // The count of errors and warnings the checker finds, in the status bar.
     void showProblemCount();
-    // Shows which tool is chosen; none after the waiting object was dropped.
-    void markChosenTool();
+    // Shows which palette tool is chosen and gives the map the tool that
+    // fits: placing while an object waits, selecting otherwise.
+    void followPending();
     bool saveAs();
     // The folder and name a save dialog starts from.
     void prefillSaveDialog();
@@ -143,6 +140,7 @@ private:
     void onExportPicture(wxCommandEvent& event);
     void onShowMinimap(wxCommandEvent& event);
     void onSetStartingView(wxCommandEvent& event);
+    void onPickStartingView(wxCommandEvent& event);
     void onPickUnit(wxCommandEvent& event);
     void onPickStructure(wxCommandEvent& event);
     void onLoadFromPak(wxCommandEvent& event);

@@ -3,6 +3,7 @@
 // renderers told (what the frame's repaint request follows), the memory
 // that 1,000 placed units take in the history, and the check of the game's
 // limits that follows every edit.
+#include "edit/cEdit.h"
 #include "edit/cScenarioChecker.h"
 #include "model/cHouse.h"
 #include "model/cMapGrid.h"
@@ -50,15 +51,13 @@ std::vector<uint16_t> freeCells(const cScenario& scenario, size_t count) {
 
 void placeTank(cSession& session, uint16_t cell) {
     session.choosePending(cObject::Kind::Unit, kTank);
-    session.placePendingAt(cell);
+    session.apply(cPlaceObjects{{*session.pendingPlacement(cell)}});
 }
 
 void removeUnitAt(cSession& session, uint16_t cell) {
-    session.edit("Delete", [cell](cScenario& scenario) {
-        cObject* occupant = scenario.grid()[cell].occupant;
-        if (occupant && occupant->isUnit())
-            occupant->owner->removeUnit(static_cast<cUnit*>(occupant));
-    });
+    const cObject* occupant = session.document().grid()[cell].occupant;
+    if (occupant && occupant->isUnit())
+        session.apply(cDeleteObjects{{occupant->id}});
 }
 
 void BM_RecordPlaceAndDelete(benchmark::State& state) {

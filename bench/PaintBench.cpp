@@ -1,3 +1,5 @@
+#include "edit/cEdit.h"
+#include "model/cScenario.h"
 #include "fixtures/GameState.h"
 #include "fixtures/RenderWorld.h"
 #include "render/cSessionRenderContext.h"
@@ -76,6 +78,12 @@ void paintGameScenario(benchmark::State& state) {
 }
 BENCHMARK(paintGameScenario)->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
+// What the select tool does with a click on the cell.
+void selectTopObject(cSession& session, uint16_t cell) {
+    const std::vector<cObject*> objects = session.document().objectsAt(cell);
+    session.select(objects.empty() ? std::vector<cObjectId>{} : std::vector<cObjectId>{objects.front()->id});
+}
+
 // What a click on SCENH022 at zoom 4 costs before the panel's picture is
 // shown: the selection moves between two cells (range 0), or a unit is
 // placed and its terrain layer drawn anew (range 1; the unit is deleted again
@@ -106,18 +114,18 @@ void clickAndRepaintGameScenario(benchmark::State& state) {
     for (auto _ : state) {
         const uint16_t cell = cells[turn++ % 2];
         if (places) {
-            session.placePendingAt(cell);
+            session.apply(cPlaceObjects{{*session.pendingPlacement(cell)}});
             playfield.invalidate();
         } else {
-            session.selectAt(cell);
+            selectTopObject(session, cell);
         }
         cSurface picture(panelWidth, panelHeight);
         playfield.draw(picture);
         benchmark::DoNotOptimize(picture.getScaled(zoom, panelWidth, panelHeight));
         if (places) {
             state.PauseTiming();
-            session.selectAt(cell);
-            session.deleteSelected();
+            selectTopObject(session, cell);
+            session.apply(cDeleteObjects{session.selection()});
             state.ResumeTiming();
         }
     }

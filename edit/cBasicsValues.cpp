@@ -42,14 +42,25 @@ cBasicsValues cBasicsValues::fromScenario(const cScenario& scenario)
 
 std::string cBasicsValues::refusal() const { return cTextValue::sixteenBitRefusal("Timeout", timeOut); }
 
-void cBasicsValues::applyTo(cScenario& scenario) const
+namespace {
+
+template <typename Value>
+std::optional<Value> ifChanged(const Value& was, const Value& now) {
+    return was == now ? std::nullopt : std::optional<Value>(now);
+}
+
+} // namespace
+
+cSetBasics cBasicsValues::changesTo(const cScenario& scenario) const
 {
+    cSetBasics edit;
     if (scaleButton >= 0 && scaleButton < scaleCount)
-        scenario.mapScale = scaleButton;
-    scenario.timeOut = cTextValue::toInt(timeOut);
-    scenario.loseFlags = (scenario.loseFlags & ~kCheckedBits) | flagsFromChecks(lose);
-    scenario.winFlags = (scenario.winFlags & ~kCheckedBits) | flagsFromChecks(win);
-    scenario.losePicture = losePicture;
-    scenario.winPicture = winPicture;
-    scenario.briefPicture = briefPicture;
+        edit.mapScale = ifChanged(scenario.mapScale, scaleButton);
+    edit.timeOut = ifChanged(scenario.timeOut, cTextValue::toInt(timeOut));
+    edit.loseFlags = ifChanged(scenario.loseFlags, (scenario.loseFlags & ~kCheckedBits) | flagsFromChecks(lose));
+    edit.winFlags = ifChanged(scenario.winFlags, (scenario.winFlags & ~kCheckedBits) | flagsFromChecks(win));
+    edit.losePicture = ifChanged(scenario.losePicture, losePicture);
+    edit.winPicture = ifChanged(scenario.winPicture, winPicture);
+    edit.briefPicture = ifChanged(scenario.briefPicture, briefPicture);
+    return edit;
 }

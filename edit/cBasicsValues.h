@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/cSetBasics.h"
+
 #include <array>
 #include <string>
 
@@ -19,10 +21,11 @@ struct cBasicsValues {
     std::string briefPicture;
 
     static cBasicsValues fromScenario(const cScenario& scenario);
-    // "Done": the time-out by the string-to-integer rule, the map scale of the
-    // selected button (kept as it was when none is), the four low flag bits
-    // from the checks (the bits above them kept), the pictures as typed.
-    void applyTo(cScenario& scenario) const;
+    // "Done" as an edit of what differs from the scenario: the time-out by
+    // the string-to-integer rule, the map scale of the selected button (kept
+    // as it was when none is), the four low flag bits from the checks (the
+    // bits above them kept), the pictures as typed.
+    cSetBasics changesTo(const cScenario& scenario) const;
     // Why "Done" cannot take the values (a time-out that is no 16-bit number); empty when it can.
     std::string refusal() const;
 

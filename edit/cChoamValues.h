@@ -14,8 +14,13 @@ public:
     // match no row are not shown.
     static std::vector<std::string> countTexts(const std::vector<cChoamEntry>& choam,
                                                const std::vector<std::string>& unitNames);
-    // "Done": in row order, an entry {name of unit type i, count} for every row
-    // whose count text reads as a number other than 0.
-    static std::vector<cChoamEntry> entries(const std::vector<std::string>& countTexts,
-                                            const std::vector<std::string>& unitNames);
+    // "Done": the scenario's entries with only the rows the user changed
+    // (their text differs from `before`) written into them. A changed row's
+    // entry takes the new count, or goes when it is 0; a changed row without
+    // an entry adds one {name of unit type i, count}. Entries of rows left
+    // alone stay as they are, negative counts and names as written included.
+    static std::vector<cChoamEntry> entries(const std::vector<cChoamEntry>& choam,
+                                            const std::vector<std::string>& unitNames,
+                                            const std::vector<std::string>& before,
+                                            const std::vector<std::string>& countTexts);
 };

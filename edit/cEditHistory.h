@@ -1,12 +1,14 @@
 #pragma once
 
 #include "edit/cScenarioState.h"
+#include "formats/IniText.h"
 #include "io/cScenarioSource.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <deque>
+#include <memory>
 
 // The undo and redo history of one open scenario: the states it went
 // through, each step named for the user ("Place Tank", "Teams"), and which
@@ -16,11 +18,13 @@ class cEditHistory {
 public:
     static constexpr size_t depth = 1000;
 
-    // A state of the history and the source the scenario had in it (a new
-    // scenario's "Create" changes where a save goes).
+    // A state of the history, the source the scenario had in it and the text
+    // it was read from (a new scenario's "Create" changes where a save goes
+    // and leaves no text to patch).
     struct Point {
         cScenarioState state;
         cScenarioSource source;
+        std::shared_ptr<const IniText> text;
     };
 
     // Starts over at a state that counts as saved (just loaded).

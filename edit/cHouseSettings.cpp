@@ -18,12 +18,10 @@ cHouseSettings cHouseSettings::fromHouse(const cHouse& house)
     return settings;
 }
 
-void cHouseSettings::applyTo(cHouse& house) const
+cSetHouses::Settings cHouseSettings::settingsFor(const cHouse& house) const
 {
-    house.credits = credits;
-    house.quota = quota;
-    house.maxUnit = maxUnit;
-    house.brain = human ? "Human" : "CPU";
+    const bool sameBrain = !house.brain.empty() && isHumanBrain(house.brain) == human;
+    return {credits, quota, maxUnit, sameBrain ? house.brain : human ? "Human" : "CPU"};
 }
 
 std::string cHouseSettings::creditsText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/cSetHouses.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,8 +19,12 @@ struct cHouseSettings {
     static cHouseSettings fromHouse(const cHouse& house);
     // A brain is human when it reads "human" in any letter case.
     static bool isHumanBrain(const std::string& brain);
-    // "Done": the numbers as 0-65535 and the brain "Human" or "CPU".
-    void applyTo(cHouse& house) const;
+    // "Done" for a house the user changed: the numbers as 0-65535, and the
+    // brain as written unless "Is Human" was changed ("Human" or "CPU" then).
+    cSetHouses::Settings settingsFor(const cHouse& house) const;
+    bool operator==(const cHouseSettings& o) const {
+        return credits == o.credits && quota == o.quota && maxUnit == o.maxUnit && human == o.human;
+    }
 
     std::string creditsText() const;
     std::string quotaText() const;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/cObject.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-class cObject;
 
 // One way a scenario breaks the game's limits, as the checker reports it.
 struct cProblem {
@@ -16,7 +16,7 @@ struct cProblem {
     Severity severity = Severity::Error;
     std::string rule; // "team-count", "overlap", ...
     std::optional<int> cell;
-    const cObject* object = nullptr; // the object the problem is about, if any
+    cObjectId object = noObjectId; // the object the problem is about, if any
     std::string message;
 
     std::string severityName() const { return severity == Severity::Error ? "error" : "warning"; }

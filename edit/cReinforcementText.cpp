@@ -22,10 +22,12 @@ bool cReinforcementText::namesHouse(const std::vector<std::string>& houseNames) 
     return cTextValue::isOneOf(houseNames, house);
 }
 
-void cReinforcementText::addTo(cScenario& scenario, const cGameNames& names) const
+cReinforcement cReinforcementText::toReinforcement(const cGameNames& names, cReinforcement base) const
 {
-    scenario.reinforcements.push_back({names.house(house).value_or(cHouseType::count),
-                                       names.unitType(unitType).value_or(0),
-                                       cGameNames::location(direction).value_or(0),
-                                       cTextValue::toUint16(time), repeats(), "", 0});
+    base.house = names.house(house).value_or(cHouseType::count);
+    base.unitType = names.unitType(unitType).value_or(0);
+    base.location = cGameNames::location(direction).value_or(0);
+    base.time = cTextValue::toUint16(time);
+    base.repeat = repeats();
+    return base;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cReinforcement.h"
+
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ struct cReinforcementText {
     bool namesHouse(const std::vector<std::string>& houseNames) const;
     // Why the time cannot be taken (no 16-bit number); empty when it can.
     std::string refusal() const;
-    // Appends the row to the scenario's reinforcements; names that match
-    // nothing are taken as cTeamRow::addTo takes them.
-    void addTo(cScenario& scenario, const cGameNames& names) const;
+    // The row as a reinforcement taking the key and line of `base`; names
+    // that match nothing are taken as cTeamRow::toTeam takes them.
+    cReinforcement toReinforcement(const cGameNames& names, cReinforcement base) const;
 };

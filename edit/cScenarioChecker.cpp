@@ -68,7 +68,7 @@ cProblem problem(Severity severity, const char* rule, const std::string& message
     p.severity = severity;
     p.rule = rule;
     p.message = message;
-    p.object = object;
+    p.object = object ? object->id : noObjectId;
     if (object)
         p.cell = object->position;
     return p;
@@ -79,7 +79,8 @@ bool fits16Bits(long value) { return value >= -32768 && value <= 65535; }
 } // namespace
 
 std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
-                                              const std::vector<cLoadWarning>& loadWarnings) const {
+                                              const std::vector<cLoadWarning>& loadWarnings,
+                                              const IniText* source) const {
     std::vector<cProblem> problems;
     checkUnitSlots(scenario, problems);
     checkStructureSlots(scenario, problems);
@@ -87,7 +88,7 @@ std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
     checkPlayArea(scenario, problems);
     checkOverlap(scenario, problems);
     checkMapLists(scenario, problems);
-    checkValues(scenario, problems);
+    checkValues(scenario, source, problems);
     checkHumanHouse(scenario, problems);
     checkNames(loadWarnings, problems);
     return problems;
@@ -234,10 +235,11 @@ void cScenarioChecker::checkMapLists(const cScenario& scenario, std::vector<cPro
 }
 
 // The document holds the low 16 bits; the source text says what was written.
-void cScenarioChecker::checkValues(const cScenario& scenario, std::vector<cProblem>& problems) const {
-    if (!scenario.sourceText)
+void cScenarioChecker::checkValues(const cScenario& scenario, const IniText* source,
+                                   std::vector<cProblem>& problems) const {
+    if (!source)
         return;
-    const IniText& text = *scenario.sourceText;
+    const IniText& text = *source;
     auto checkValue = [&](const std::string& section, const std::string& key) {
         const std::optional<IniEntry> entry = text.find(section, key);
         if (!entry)

@@ -8,6 +8,7 @@
 
 class cGameNames;
 class cObject;
+class IniText;
 class cScenario;
 
 // Checks a scenario against the limits of the game's engine: its unit and
@@ -18,7 +19,10 @@ class cScenarioChecker {
 public:
     explicit cScenarioChecker(const cGameNames& names) : mNames(names) {}
 
-    std::vector<cProblem> check(const cScenario& scenario, const std::vector<cLoadWarning>& loadWarnings = {}) const;
+    // `source` is the text the scenario was read from, when it was: it tells
+    // values the document holds only the low 16 bits of.
+    std::vector<cProblem> check(const cScenario& scenario, const std::vector<cLoadWarning>& loadWarnings = {},
+                                const IniText* source = nullptr) const;
 
 private:
     void checkUnitSlots(const cScenario& scenario, std::vector<cProblem>& problems) const;
@@ -27,7 +31,7 @@ private:
     void checkPlayArea(const cScenario& scenario, std::vector<cProblem>& problems) const;
     void checkOverlap(const cScenario& scenario, std::vector<cProblem>& problems) const;
     void checkMapLists(const cScenario& scenario, std::vector<cProblem>& problems) const;
-    void checkValues(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    void checkValues(const cScenario& scenario, const IniText* source, std::vector<cProblem>& problems) const;
     void checkHumanHouse(const cScenario& scenario, std::vector<cProblem>& problems) const;
     void checkNames(const std::vector<cLoadWarning>& loadWarnings, std::vector<cProblem>& problems) const;
 

@@ -12,31 +12,15 @@
 
 namespace {
 
-using ObjectKey = cScenarioState::ObjectKey;
-
-enum class KeyKind : uint64_t { Unit = 0, Structure = 1 };
-
-ObjectKey objectKey(int house, KeyKind kind, const cObject& object, uint16_t ordinal) {
-    const uint64_t who = static_cast<uint64_t>(house) * 2 + static_cast<uint64_t>(kind);
-    return 1 + ((((who << 16) | object.typeIndex) << 16 | object.position) << 16 | ordinal);
-}
-
-// Calls visit(object, key) for every object of the scenario, in house, kind
-// and list order. Objects of one house, kind, type and position are told
-// apart by their order.
+// Calls visit(object) for every unit and structure of the scenario.
 template <typename Visit>
-void forEachKeyedObject(const cScenario& scenario, Visit&& visit) {
+void forEachObject(const cScenario& scenario, Visit&& visit) {
     for (int index = 0; index < cScenario::houseCount; ++index) {
         const cHouse& house = scenario.house(index);
-        std::map<ObjectKey, uint16_t> seen;
-        const auto keyed = [&](KeyKind kind, const cObject& object) {
-            const ObjectKey first = objectKey(index, kind, object, 0);
-            visit(object, first + seen[first]++);
-        };
         for (const auto& entry : house.units)
-            keyed(KeyKind::Unit, *entry.second);
+            visit(*entry.second);
         for (const auto& entry : house.structures)
-            keyed(KeyKind::Structure, *entry.second);
+            visit(*entry.second);
     }
 }
 
@@ -83,16 +67,17 @@ cScenarioState::House houseOf(const cHouse& house) {
     made.units.reserve(house.units.size());
     for (const auto& [type, unit] : house.units)
         made.units.push_back(
-            {type, unit->health, unit->position, unit->action, unit->bodyOrientation, unit->turretOrientation,
+            {unit->id, type, unit->health, unit->position, unit->action, unit->bodyOrientation, unit->turretOrientation,
              unit->key, unit->sourceLine});
     made.structures.reserve(house.structures.size());
     for (const auto& [type, structure] : house.structures)
         made.structures.push_back(
-            {type, structure->health, structure->position, structure->frame, structure->key, structure->sourceLine});
+            {structure->id, type, structure->health, structure->position, structure->frame, structure->key, structure->sourceLine});
     return made;
 }
 
 void setFields(cUnit& unit, const cScenarioState::Unit& record) {
+    unit.id = record.id;
     unit.health = record.health;
     unit.action = record.action;
     unit.bodyOrientation = record.body;
@@ -102,6 +87,7 @@ void setFields(cUnit& unit, const cScenarioState::Unit& record) {
 }
 
 void setFields(cStructure& structure, const cScenarioState::Structure& record) {
+    structure.id = record.id;
     structure.health = record.health;
     structure.frame = record.frame;
     structure.key = record.key;
@@ -162,12 +148,13 @@ bool cScenarioState::Settings::operator==(const Settings& o) const {
 }
 
 bool cScenarioState::Unit::operator==(const Unit& o) const {
-    return type == o.type && health == o.health && position == o.position && action == o.action &&
+    return id == o.id && type == o.type && health == o.health && position == o.position && action == o.action &&
            body == o.body && turret == o.turret && key == o.key && sourceLine == o.sourceLine;
 }
 
 bool cScenarioState::Structure::operator==(const Structure& o) const {
-    return type == o.type && health == o.health && position == o.position && frame == o.frame && key == o.key &&
+    return id == o.id && type == o.type && health == o.health && position == o.position && frame == o.frame &&
+           key == o.key &&
            sourceLine == o.sourceLine;
 }
 
@@ -182,19 +169,12 @@ cScenarioState cScenarioState::capture(const cScenario& scenario, const cScenari
     for (int index = 0; index < cScenario::houseCount; ++index)
         state.mHouses[index] = shared(houseOf(scenario.house(index)), previous ? &previous->mHouses[index] : nullptr);
 
-    std::unordered_map<const cObject*, ObjectKey> keys;
-    forEachKeyedObject(scenario, [&](const cObject& object, ObjectKey key) { keys.emplace(&object, key); });
     const cMapGrid& grid = scenario.grid();
     for (int row = 0; row < rows; ++row) {
         Row cells;
         for (int column = 0; column < rowCells; ++column) {
             const cMapCell& cell = grid[static_cast<uint16_t>(row * rowCells + column)];
-            ObjectKey occupant = noObject;
-            if (cell.occupant) {
-                const auto found = keys.find(cell.occupant);
-                occupant = found != keys.end() ? found->second : noObject;
-            }
-            cells[column] = {cell.tile, cell.overlayTile, occupant};
+            cells[column] = {cell.tile, cell.overlayTile, cell.occupant ? cell.occupant->id : noObjectId};
         }
         state.mRows[row] = shared(std::move(cells), previous ? &previous->mRows[row] : nullptr);
     }
@@ -216,9 +196,10 @@ void cScenarioState::restore(cScenario& scenario) const {
 
     // The objects' own placing has touched cells; the grid is set to exactly
     // what it held.
-    std::unordered_map<ObjectKey, cObject*> objects;
-    forEachKeyedObject(scenario, [&](const cObject& object, ObjectKey key) {
-        objects.emplace(key, const_cast<cObject*>(&object));
+    std::unordered_map<cObjectId, cObject*> objects;
+    forEachObject(scenario, [&](const cObject& object) {
+        objects.emplace(object.id, const_cast<cObject*>(&object));
+        scenario.keepIdsAbove(object.id);
     });
     cMapGrid& grid = scenario.grid();
     for (int row = 0; row < rows; ++row) {
@@ -227,7 +208,7 @@ void cScenarioState::restore(cScenario& scenario) const {
             cMapCell& cell = grid[static_cast<uint16_t>(row * rowCells + column)];
             cell.tile = from.tile;
             cell.overlayTile = from.overlay;
-            const auto found = from.occupant == noObject ? objects.end() : objects.find(from.occupant);
+            const auto found = from.occupant == noObjectId ? objects.end() : objects.find(from.occupant);
             cell.occupant = found != objects.end() ? found->second : nullptr;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cChoamEntry.h"
+#include "model/cObject.h"
 #include "model/cReinforcement.h"
 #include "model/cTeam.h"
 
@@ -26,9 +27,10 @@ public:
     // The state of `scenario`, sharing the parts equal to those of `previous`.
     static cScenarioState capture(const cScenario& scenario, const cScenarioState* previous = nullptr);
 
-    // Makes `scenario` hold exactly this state. Objects whose type and
-    // position are unchanged are kept (with their other fields set); the rest
-    // are made anew, so pointers to objects that changed are no longer valid.
+    // Makes `scenario` hold exactly this state, each object with the id it
+    // had. Objects whose type and position are unchanged are kept (with their
+    // other fields set); the rest are made anew, so pointers to objects that
+    // changed are no longer valid: hold ids.
     void restore(cScenario& scenario) const;
 
     bool operator==(const cScenarioState& other) const;
@@ -48,6 +50,7 @@ public:
     // Each object keeps the key and source line it was read with, so that
     // saving after an undo still rewrites only what changed.
     struct Unit {
+        cObjectId id;
         uint16_t type, health, position, action;
         std::array<uint8_t, 3> body, turret;
         std::string key;
@@ -55,6 +58,7 @@ public:
         bool operator==(const Unit& o) const;
     };
     struct Structure {
+        cObjectId id;
         uint16_t type, health, position, frame;
         std::string key;
         size_t sourceLine;
@@ -67,13 +71,9 @@ public:
         std::vector<Structure> structures;
         bool operator==(const House& o) const;
     };
-    // Names an object by what it is and where it stands, so that a cell's
-    // reference survives objects added or removed elsewhere.
-    using ObjectKey = uint64_t;
-    static constexpr ObjectKey noObject = 0;
     struct Cell {
         int tile, overlay;
-        ObjectKey occupant;
+        cObjectId occupant;
         bool operator==(const Cell& o) const {
             return tile == o.tile && overlay == o.overlay && occupant == o.occupant;
         }

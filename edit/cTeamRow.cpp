@@ -25,13 +25,12 @@ bool cTeamRow::namesHouse(const std::vector<std::string>& houseNames) const
     return cTextValue::isOneOf(houseNames, house);
 }
 
-void cTeamRow::addTo(cScenario& scenario, const cGameNames& names) const
+cTeam cTeamRow::toTeam(const cGameNames& names, cTeam team) const
 {
-    cTeam team;
     team.house = names.house(house).value_or(cHouseType::count);
     team.action = static_cast<uint16_t>(names.teamAction(action).value_or(0));
     team.movement = static_cast<uint16_t>(names.movement(movement).value_or(0));
     team.minUnits = cTextValue::toUint16(minUnits);
     team.maxUnits = cTextValue::toUint16(maxUnits);
-    scenario.teams.push_back(team);
+    return team;
 }

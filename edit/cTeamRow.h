@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cTeam.h"
+
 #include <string>
 #include <vector>
 
@@ -23,8 +25,8 @@ struct cTeamRow {
     bool namesHouse(const std::vector<std::string>& houseNames) const;
     // Why the row's unit counts cannot be taken (no 16-bit number); empty when they can.
     std::string refusal() const;
-    // Appends the row to the scenario's teams: a name that matches nothing
-    // gives the first entry (a house past the game's), a number the leading
-    // digits of the text.
-    void addTo(cScenario& scenario, const cGameNames& names) const;
+    // The row as a team taking the key and line of `base`: a name that
+    // matches nothing gives the first entry (a house past the game's), a
+    // number the leading digits of the text.
+    cTeam toTeam(const cGameNames& names, cTeam base) const;
 };

@@ -7,7 +7,7 @@
 
 namespace {
 std::string savedText(const cLoadedScenario& loaded) {
-    return cScenarioIniWriter(fuzzGame().game().names()).text(*loaded.scenario);
+    return cScenarioIniWriter(fuzzGame().game().names()).text(*loaded.scenario, loaded.text.get());
 }
 
 std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
@@ -15,9 +15,7 @@ std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8
 // The text a scenario without a source text saves as: every value of the
 // model written afresh, so two such texts are equal only when the models are.
 std::string freshText(const cScenario& scenario) {
-    cScenario fresh(scenario);
-    fresh.sourceText.reset();
-    return cScenarioIniWriter(fuzzGame().game().names()).text(fresh);
+    return cScenarioIniWriter(fuzzGame().game().names()).text(scenario, nullptr);
 }
 } // namespace
 

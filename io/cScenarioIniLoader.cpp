@@ -121,8 +121,8 @@ cScenarioIniLoader::cScenarioIniLoader(cScenario& scenario, const cGameNames& na
                                        std::vector<cLoadWarning>& warnings)
     : mScenario(scenario), mNames(names), mWarnings(warnings) {}
 
-void cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
-    mScenario.sourceText.emplace(bytes);
+std::shared_ptr<const IniText> cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
+    mText = std::make_shared<IniText>(bytes);
     cScenarioIniReader ini(bytes, mWarnings);
     readBasics(ini);
     readHouses(ini);
@@ -138,6 +138,7 @@ void cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
         mScenario.house(house).resetStructureFrames();
     mScenario.buildMap();
     ini.reportUnused();
+    return mText;
 }
 
 void cScenarioIniLoader::readBasics(cScenarioIniReader& ini) {
@@ -193,7 +194,7 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
-    forEachValue(ini, *mScenario.sourceText, mNames, "TEAMS", [&](ListValue& entry) {
+    forEachValue(ini, *mText, mNames, "TEAMS", [&](ListValue& entry) {
         if (!entry.hasFields(5, "a team"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -220,7 +221,7 @@ void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
-    forEachValue(ini, *mScenario.sourceText, mNames, "UNITS", [this](ListValue& entry) {
+    forEachValue(ini, *mText, mNames, "UNITS", [this](ListValue& entry) {
         if (!entry.hasFields(6, "a unit"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -241,7 +242,7 @@ void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
-    forEachValue(ini, *mScenario.sourceText, mNames, "STRUCTURES", [this](ListValue& entry) {
+    forEachValue(ini, *mText, mNames, "STRUCTURES", [this](ListValue& entry) {
         uint16_t position = 0;
         int health = 256;
         if (entry.key().compare(0, 3, "GEN") == 0)
@@ -279,7 +280,7 @@ void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
     for (const std::string& key : ini.keyNames("CHOAM")) {
         const std::optional<int> type = mNames.unitType(key);
         if (!type || *type >= kChoamUnitTypes) {
-            ini.warn("CHOAM", key, "matches no unit type the starport sells; not kept", ini.lineOf("CHOAM", key));
+            ini.warn("CHOAM", key, "matches no unit type the starport sells; not read; kept in the file as written", ini.lineOf("CHOAM", key));
             ini.markUsed("CHOAM", key);
         }
     }
@@ -287,7 +288,7 @@ void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
 
 void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
     mScenario.reinforcements.clear();
-    forEachValue(ini, *mScenario.sourceText, mNames, "REINFORCEMENTS", [&](ListValue& entry) {
+    forEachValue(ini, *mText, mNames, "REINFORCEMENTS", [&](ListValue& entry) {
         if (!entry.hasFields(4, "a reinforcement"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);

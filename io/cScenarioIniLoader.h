@@ -2,7 +2,10 @@
 
 #include "io/cLoadWarning.h"
 
+#include "formats/IniText.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class cGameNames;
@@ -15,8 +18,10 @@ class cScenarioIniLoader {
 public:
     cScenarioIniLoader(cScenario& scenario, const cGameNames& names, std::vector<cLoadWarning>& warnings);
 
-    // Never fails: whatever cannot be taken in as written becomes a load warning.
-    void read(const std::vector<uint8_t>& bytes);
+    // Never fails: whatever cannot be taken in as written becomes a load
+    // warning. Returns the text as read, which saving patches: the lines the
+    // objects and list entries were read from are its line numbers.
+    std::shared_ptr<const IniText> read(const std::vector<uint8_t>& bytes);
 
 private:
     void readBasics(cScenarioIniReader& ini);
@@ -28,6 +33,7 @@ private:
     void readReinforcements(cScenarioIniReader& ini);
 
     cScenario& mScenario;
+    std::shared_ptr<IniText> mText;
     const cGameNames& mNames;
     std::vector<cLoadWarning>& mWarnings;
 };

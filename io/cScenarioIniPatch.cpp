@@ -52,8 +52,8 @@ std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8
 
 } // namespace
 
-cScenarioIniPatch::cScenarioIniPatch(const cScenario& scenario, const cGameNames& names)
-    : mScenario(scenario), mNames(names), mValues(names), mText(*scenario.sourceText) {}
+cScenarioIniPatch::cScenarioIniPatch(const cScenario& scenario, const IniText& source, const cGameNames& names)
+    : mScenario(scenario), mNames(names), mValues(names), mText(source) {}
 
 std::string cScenarioIniPatch::text() {
     cScenario source(mScenario.game());
@@ -97,8 +97,17 @@ void cScenarioIniPatch::patchSettings(const cScenario& source) {
     setIfChanged("MAP", "Seed", source.seed, now.seed);
 }
 
+// A house that no longer holds anything leaves the file (the game makes a
+// house for every section it finds); one that holds nothing and did not
+// before stays out of it.
 void cScenarioIniPatch::patchHouse(const cHouse& source, const cHouse& house) {
     const std::string section = mNames.houseName(house.index);
+    if (!house.holdsAnything()) {
+        if (source.holdsAnything())
+            for (const char* key : {"Quota", "Credits", "Brain", "MaxUnit"})
+                mText.remove(section, key);
+        return;
+    }
     setIfChanged(section, "Quota", source.quota, house.quota);
     setIfChanged(section, "Credits", source.credits, house.credits);
     setIfChanged(section, "Brain", source.brain, house.brain);
@@ -129,54 +138,48 @@ int cScenarioIniPatch::lowestFree(const std::set<int>& used, int from) const {
     return number;
 }
 
-// The dialogs rebuild the list, so entries are matched by their place in it:
-// the n-th entry takes the n-th line, extra lines go, extra entries are added.
-void cScenarioIniPatch::patchTeams(const cScenario& source) {
+// Entries are matched by the line they were read from: an entry that keeps
+// its line is rewritten there when it changed, the lines of entries that went
+// are removed, and new entries take the lowest free key from `firstKey` on
+// (the game stores a reinforcement at the slot its key names).
+template <typename Entry, typename Format>
+void cScenarioIniPatch::patchList(const char* section, const std::vector<Entry>& was, const std::vector<Entry>& now,
+                                  int firstKey, Format format) {
+    std::map<size_t, const Entry*> byLine;
+    for (const Entry& entry : was)
+        if (entry.sourceLine)
+            byLine.emplace(entry.sourceLine, &entry);
+    std::set<size_t> kept;
+    for (const Entry& entry : now) {
+        const auto found = byLine.find(entry.sourceLine);
+        if (entry.sourceLine && found != byLine.end() && kept.insert(entry.sourceLine).second && !(*found->second == entry))
+            mText.setValueAt(entry.sourceLine, format(entry));
+    }
     std::set<int> usedKeys;
-    for (const IniEntry& entry : mText.entries(kTeams))
+    for (const auto& [line, entry] : byLine) {
+        if (kept.count(line))
+            usedKeys.insert(std::atoi(entry->key.c_str()));
+        else
+            mText.removeAt(line);
+    }
+    for (const IniEntry& entry : mText.entries(section))
         usedKeys.insert(std::atoi(entry.name.c_str()));
-    const std::vector<cTeam>& was = source.teams;
-    const std::vector<cTeam>& now = mScenario.teams;
-    for (size_t i = 0; i < was.size() || i < now.size(); ++i) {
-        const bool hasLine = i < was.size() && was[i].sourceLine;
-        if (i >= now.size()) {
-            if (hasLine)
-                mText.removeAt(was[i].sourceLine);
-        } else if (hasLine) {
-            if (!(was[i] == now[i]))
-                mText.setValueAt(was[i].sourceLine, mValues.team(now[i]));
-        } else {
-            const int key = lowestFree(usedKeys, 1);
-            usedKeys.insert(key);
-            mText.addKey(kTeams, std::to_string(key), mValues.team(now[i]));
-        }
+    for (const Entry& entry : now) {
+        if (entry.sourceLine && byLine.count(entry.sourceLine))
+            continue;
+        const int key = lowestFree(usedKeys, firstKey);
+        usedKeys.insert(key);
+        mText.addKey(section, std::to_string(key), format(entry));
     }
 }
 
-// The game stores a reinforcement at the slot its key names, so new ones take
-// the lowest free slot of the sixteen (cReinforcement::slots).
+void cScenarioIniPatch::patchTeams(const cScenario& source) {
+    patchList(kTeams, source.teams, mScenario.teams, 1, [&](const cTeam& team) { return mValues.team(team); });
+}
+
 void cScenarioIniPatch::patchReinforcements(const cScenario& source) {
-    std::set<int> usedKeys;
-    for (const IniEntry& entry : mText.entries(kReinforcements))
-        usedKeys.insert(std::atoi(entry.name.c_str()));
-    const std::vector<cReinforcement>& was = source.reinforcements;
-    const std::vector<cReinforcement>& now = mScenario.reinforcements;
-    for (size_t i = 0; i < was.size() || i < now.size(); ++i) {
-        const bool hasLine = i < was.size() && was[i].sourceLine;
-        if (i >= now.size()) {
-            if (hasLine) {
-                mText.removeAt(was[i].sourceLine);
-                usedKeys.erase(std::atoi(was[i].key.c_str()));
-            }
-        } else if (hasLine) {
-            if (!(was[i] == now[i]))
-                mText.setValueAt(was[i].sourceLine, mValues.reinforcement(now[i]));
-        } else {
-            const int key = lowestFree(usedKeys, 0);
-            usedKeys.insert(key);
-            mText.addKey(kReinforcements, std::to_string(key), mValues.reinforcement(now[i]));
-        }
-    }
+    patchList(kReinforcements, source.reinforcements, mScenario.reinforcements, 0,
+              [&](const cReinforcement& entry) { return mValues.reinforcement(entry); });
 }
 
 void cScenarioIniPatch::patchObjects(const cScenario& source) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 class cGameNames;
 class cHouse;
@@ -21,7 +22,7 @@ class cUnit;
 // were read from.
 class cScenarioIniPatch {
 public:
-    cScenarioIniPatch(const cScenario& scenario, const cGameNames& names);
+    cScenarioIniPatch(const cScenario& scenario, const IniText& source, const cGameNames& names);
 
     std::string text();
 
@@ -40,6 +41,9 @@ private:
                       const std::string& now);
     void setIfChanged(const std::string& section, const std::string& key, int was, int now);
     int lowestFree(const std::set<int>& used, int from) const;
+    template <typename Entry, typename Format>
+    void patchList(const char* section, const std::vector<Entry>& was, const std::vector<Entry>& now, int firstKey,
+                   Format format);
 
     const cScenario& mScenario;
     const cGameNames& mNames;

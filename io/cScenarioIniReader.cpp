@@ -185,17 +185,17 @@ std::vector<cScenarioIniReader::WalkedKey> cScenarioIniReader::walk(const std::s
 void cScenarioIniReader::reportUnused() {
     const std::vector<std::string>& loose = keyNamesIn("");
     for (size_t i = 0; i < loose.size(); ++i)
-        warn("", loose[i], "keys before the first section are not known; not kept", mKeyLines[""][i]);
+        warn("", loose[i], "keys before the first section are not known; not read; kept in the file as written", mKeyLines[""][i]);
     const std::vector<size_t> sectionLines = mIni->sectionLines();
     std::set<std::string> seenSections;
     for (size_t s = 0; s < mSectionNames.size(); ++s) {
         const std::string& name = mSectionNames[s];
         if (!seenSections.insert(name).second) {
-            warn(name, "", "the section appears again; only its first appearance is read; not kept", sectionLines[s]);
+            warn(name, "", "the section appears again; only its first appearance is read; not read; kept in the file as written", sectionLines[s]);
             continue;
         }
         if (!mUsedSections.count(name)) {
-            warn(name, "", "section not known; not kept", sectionLines[s]);
+            warn(name, "", "section not known; not read; kept in the file as written", sectionLines[s]);
             continue;
         }
         if (mWalkedSections.count(name))
@@ -203,6 +203,6 @@ void cScenarioIniReader::reportUnused() {
         const std::vector<std::string>& keys = keyNamesIn(name);
         for (size_t i = 0; i < keys.size(); ++i)
             if (!mUsedKeys.count({name, keys[i]}))
-                warn(name, keys[i], "key not known here; not kept", mKeyLines[name][i]);
+                warn(name, keys[i], "key not known here; not read; kept in the file as written", mKeyLines[name][i]);
     }
 }

@@ -1,6 +1,6 @@
 #include "io/cScenarioIniWriter.h"
 
-#include "formats/IniFile.h"
+#include "formats/IniText.h"
 #include "game/cGameNames.h"
 #include "io/cScenarioIniPatch.h"
 #include "io/cScenarioIniValues.h"
@@ -11,82 +11,102 @@
 #include "model/cUnit.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
-namespace {
-
-// A house without settings and objects is left out, as the game's own files do.
-bool holdsAnything(const cHouse& house) {
-    return house.maxUnit != 0 || house.quota != 0 || house.credits != 0 || !house.brain.empty() ||
-           !house.units.empty() || !house.structures.empty();
+void cScenarioIniWriter::save(const cScenario& scenario, const IniText* source, const std::string& path) const {
+    writeFileAtomically(path, text(scenario, source));
 }
 
-} // namespace
-
-void cScenarioIniWriter::save(const cScenario& scenario, const std::string& path) const {
-    writeFileAtomically(path, text(scenario));
-}
-
-std::string cScenarioIniWriter::text(const cScenario& scenario) const {
-    if (scenario.sourceText)
-        return cScenarioIniPatch(scenario, mNames).text();
+std::string cScenarioIniWriter::text(const cScenario& scenario, const IniText* source) const {
+    if (source)
+        return cScenarioIniPatch(scenario, *source, mNames).text();
     return freshText(scenario);
 }
 
+// The shipped scenarios' layout: sections in the order the game reads them,
+// each followed by a blank line, lines ended by CR LF. The sections are laid
+// out first, empty, so that each key lands under its header.
 std::string cScenarioIniWriter::freshText(const cScenario& scenario) const {
     const cScenarioIniValues values(mNames);
-    IniFile ini;
-    ini.writeString("BASIC", "LosePicture", scenario.losePicture);
-    ini.writeString("BASIC", "WinPicture", scenario.winPicture);
-    ini.writeString("BASIC", "BriefPicture", scenario.briefPicture);
-    ini.writeInt("BASIC", "TimeOut", scenario.timeOut);
-    ini.writeInt("BASIC", "MapScale", scenario.mapScale);
-    ini.writeInt("BASIC", "CursorPos", scenario.cursorPos);
-    ini.writeInt("BASIC", "TacticalPos", scenario.tacticalPos);
-    ini.writeInt("BASIC", "LoseFlags", scenario.loseFlags);
-    ini.writeInt("BASIC", "WinFlags", scenario.winFlags);
-    ini.writeString("MAP", "Field", scenario.fieldList);
-    ini.writeString("MAP", "Bloom", scenario.bloomList);
-    ini.writeString("MAP", "Special", scenario.specialList);
-    ini.writeInt("MAP", "Seed", scenario.seed);
+    std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>> sections;
+    const auto section = [&](const std::string& name) -> std::vector<std::pair<std::string, std::string>>& {
+        return sections.emplace_back(name, std::vector<std::pair<std::string, std::string>>{}).second;
+    };
+    section("BASIC") = {{"LosePicture", scenario.losePicture},
+                        {"WinPicture", scenario.winPicture},
+                        {"BriefPicture", scenario.briefPicture},
+                        {"TimeOut", std::to_string(scenario.timeOut)},
+                        {"MapScale", std::to_string(scenario.mapScale)},
+                        {"CursorPos", std::to_string(scenario.cursorPos)},
+                        {"TacticalPos", std::to_string(scenario.tacticalPos)},
+                        {"LoseFlags", std::to_string(scenario.loseFlags)},
+                        {"WinFlags", std::to_string(scenario.winFlags)}};
+    section("MAP") = {{"Field", scenario.fieldList},
+                      {"Bloom", scenario.bloomList},
+                      {"Special", scenario.specialList},
+                      {"Seed", std::to_string(scenario.seed)}};
 
     for (int index = 0; index < cScenario::houseCount; ++index) {
-        const cHouse* house = &scenario.house(index);
-        if (!holdsAnything(*house))
-            continue;
-        const std::string section = mNames.houseName(index);
-        ini.writeInt(section, "Quota", house->quota);
-        ini.writeInt(section, "Credits", house->credits);
-        ini.writeString(section, "Brain", house->brain);
-        ini.writeInt(section, "MaxUnit", house->maxUnit);
+        const cHouse& house = scenario.house(index);
+        // A house without settings and objects is left out, as the game's own files do.
+        if (house.holdsAnything())
+            section(mNames.houseName(index)) = {{"Quota", std::to_string(house.quota)},
+                                                {"Credits", std::to_string(house.credits)},
+                                                {"Brain", house.brain},
+                                                {"MaxUnit", std::to_string(house.maxUnit)}};
+    }
+    if (!scenario.choam.empty()) {
+        auto& choam = section("CHOAM");
+        for (const cChoamEntry& entry : scenario.choam)
+            choam.emplace_back(entry.unitName, std::to_string(entry.count));
+    }
+    if (!scenario.teams.empty()) {
+        auto& teams = section("TEAMS");
+        for (const cTeam& team : scenario.teams)
+            teams.emplace_back(std::to_string(teams.size() + 1), values.team(team));
+    }
+    addObjects(scenario, values, section);
+    if (!scenario.reinforcements.empty()) {
+        auto& reinforcements = section("REINFORCEMENTS");
+        for (const cReinforcement& entry : scenario.reinforcements)
+            reinforcements.emplace_back(std::to_string(reinforcements.size()), values.reinforcement(entry));
     }
 
-    for (const cChoamEntry& entry : scenario.choam)
-        ini.writeInt("CHOAM", entry.unitName, entry.count);
+    std::string skeleton;
+    for (const auto& [name, keys] : sections)
+        skeleton += (skeleton.empty() ? "[" : "\r\n[") + name + "]\r\n";
+    IniText text(std::vector<uint8_t>(skeleton.begin(), skeleton.end()));
+    for (const auto& [name, keys] : sections)
+        for (const auto& [key, value] : keys)
+            text.addKey(name, key, value);
+    return text.text();
+}
 
-    int number = 0;
-    for (const cTeam& team : scenario.teams)
-        ini.writeString("TEAMS", std::to_string(++number), values.team(team));
-
-    // Structures number their slots from 0, all houses' before any unit, so
-    // that they stay inside the game's structure table; walls and slabs take
-    // no slot unless two share a cell.
+// Structures number their slots from 0, all houses' before any unit, so
+// that they stay inside the game's structure table; walls and slabs take
+// no slot unless two share a cell.
+template <typename Section>
+void cScenarioIniWriter::addObjects(const cScenario& scenario, const cScenarioIniValues& values,
+                                    Section&& section) const {
     int counter = 0;
     std::set<std::string> genKeys;
+    std::vector<std::pair<std::string, std::string>> structures;
     for (int index = 0; index < cScenario::houseCount; ++index)
         for (const auto& entry : scenario.house(index).structures) {
             const cStructure& structure = *entry.second;
             const std::string genKey = cScenarioIniValues::genKey(structure);
             if (cScenarioIniValues::fitsGenForm(structure) && genKeys.insert(genKey).second)
-                ini.writeString("STRUCTURES", genKey, values.genStructure(structure));
+                structures.emplace_back(genKey, values.genStructure(structure));
             else
-                ini.writeString("STRUCTURES", cScenarioIniValues::idKey(counter++), values.structure(structure));
+                structures.emplace_back(cScenarioIniValues::idKey(counter++), values.structure(structure));
         }
+    std::vector<std::pair<std::string, std::string>> units;
     for (int index = 0; index < cScenario::houseCount; ++index)
         for (const auto& entry : scenario.house(index).units)
-            ini.writeString("UNITS", cScenarioIniValues::idKey(counter++), values.unit(*entry.second));
-
-    number = 0;
-    for (const cReinforcement& entry : scenario.reinforcements)
-        ini.writeString("REINFORCEMENTS", std::to_string(number++), values.reinforcement(entry));
-    return ini.text();
+            units.emplace_back(cScenarioIniValues::idKey(counter++), values.unit(*entry.second));
+    if (!structures.empty())
+        section("STRUCTURES") = std::move(structures);
+    if (!units.empty())
+        section("UNITS") = std::move(units);
 }

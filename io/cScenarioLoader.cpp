@@ -80,6 +80,6 @@ cLoadedScenario cScenarioLoader::fromBytes(const std::vector<uint8_t>& bytes, cS
         return readAmiga(bytes, wellFormed);
     }
     cLoadedScenario loaded{std::make_unique<cScenario>(mGame), {}, {}};
-    cScenarioIniLoader(*loaded.scenario, mNames, loaded.warnings).read(bytes);
+    loaded.text = cScenarioIniLoader(*loaded.scenario, mNames, loaded.warnings).read(bytes);
     return loaded;
 }

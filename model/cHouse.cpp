@@ -46,6 +46,7 @@ cUnit* cHouse::addUnit(uint16_t type, uint16_t health, uint16_t position, uint8_
     std::unique_ptr<cUnit> unit = makeUnit(type, health, position, angle, action);
     if (!unit)
         return nullptr;
+    unit->id = mContext.newObjectId();
     return units.emplace(type, std::move(unit))->second.get();
 }
 
@@ -53,7 +54,12 @@ cStructure* cHouse::addStructure(uint16_t type, uint16_t health, uint16_t positi
     std::unique_ptr<cStructure> structure = makeStructure(type, health, position);
     if (!structure)
         return nullptr;
+    structure->id = mContext.newObjectId();
     return structures.emplace(type, std::move(structure))->second.get();
+}
+
+bool cHouse::holdsAnything() const {
+    return maxUnit != 0 || quota != 0 || credits != 0 || !brain.empty() || !units.empty() || !structures.empty();
 }
 
 void cHouse::copySettingsFrom(const cHouse& other) {
@@ -66,6 +72,7 @@ void cHouse::copySettingsFrom(const cHouse& other) {
 cUnit* cHouse::copyUnit(const cUnit& unit) {
     cUnit* copy = addUnit(unit.typeIndex, unit.health, unit.position, unit.bodyOrientation[2], unit.action);
     if (copy) {
+        copy->id = unit.id;
         copy->bodyOrientation = unit.bodyOrientation;
         copy->turretOrientation = unit.turretOrientation;
         copy->key = unit.key;
@@ -77,6 +84,7 @@ cUnit* cHouse::copyUnit(const cUnit& unit) {
 cStructure* cHouse::copyStructure(const cStructure& structure) {
     cStructure* copy = addStructure(structure.typeIndex, structure.health, structure.position);
     if (copy) {
+        copy->id = structure.id;
         copy->frame = structure.frame;
         copy->key = structure.key;
         copy->sourceLine = structure.sourceLine;

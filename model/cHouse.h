@@ -34,6 +34,9 @@ public:
                                     uint16_t action);
     std::unique_ptr<cStructure> makeStructure(uint16_t type, uint16_t health, uint16_t position);
 
+    // Whether the scenario has the house: it has settings or objects. The
+    // game makes a house for every house section of a file.
+    bool holdsAnything() const;
     // The house's quota, credits, brain and unit limit become those of `other`.
     void copySettingsFrom(const cHouse& other);
     // A new object of this house like one of another scenario's house: same

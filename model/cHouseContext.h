@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cGameContext.h"
+#include "model/cObject.h"
 
 class cMapGrid;
 
@@ -13,4 +14,6 @@ public:
     // Whether the cell lies in the play area of the scenario's map scale:
     // the game places no wall or slab outside it.
     virtual bool inPlayArea(uint16_t position) = 0;
+    // A new object's id, unused by any object the scenario held so far.
+    virtual cObjectId newObjectId() = 0;
 };

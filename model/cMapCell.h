@@ -10,8 +10,6 @@ public:
 
     cMapCell() : cObject(Kind::Cell) {}
 
-    void deselect() override;
-    cObject* select() override;
     bool occupy(cObject* object) override;
 
     // The tile the cell shows: its overlay when it has one.

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "model/cObjectSprite.h"
-
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 class cHouse;
+
+// Names a unit or structure of a scenario for as long as the scenario holds
+// it, across undo and redo and saving: edits and the selection refer to
+// objects by it, never by pointer. 0 names none (an object waiting to be
+// placed has no id).
+using cObjectId = uint32_t;
+constexpr cObjectId noObjectId = 0;
 
 // A map object: a unit, a structure, or one cell of the map grid.
 class cObject {
@@ -21,12 +25,6 @@ public:
     cObject(const cObject&) = delete;
     cObject& operator=(const cObject&) = delete;
 
-    // Asks for the object's picture to be drawn again; the model keeps none.
-    virtual void redraw() {}
-    // A unit or structure marks itself; a cell passes these on to its occupant.
-    virtual void deselect();
-    // The object that the selection lands on, or null.
-    virtual cObject* select();
     // Whether `object` may stand where this object stands.
     virtual bool occupy(cObject* object) = 0;
 
@@ -37,11 +35,10 @@ public:
     bool isSlab() const { return isStructure() && typeIndex <= 1; }
 
     const Kind kind;
+    cObjectId id = noObjectId;
     uint16_t position = offMap;
-    uint8_t selected = 0;
     uint16_t typeIndex = 0;
     cHouse* owner = nullptr;
-    std::unique_ptr<cObjectSprite> sprite;
     uint16_t health = 256;
     // The scenario line the object was read from: its key as written ("ID011",
     // "GEN1234") and IniText's line number; empty and 0 for an object made in

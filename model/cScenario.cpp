@@ -9,6 +9,7 @@
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -30,6 +31,7 @@ public:
     cPlayArea playArea(int mapScale) override { return mGame.playArea(mapScale); }
     cMapGrid* grid() override { return mScenario.mGrid.get(); }
     bool inPlayArea(uint16_t position) override { return mGame.playArea(mScenario.mapScale).holds(position); }
+    cObjectId newObjectId() override { return mScenario.mNextObjectId++; }
 
 private:
     cGameContext& mGame;
@@ -47,11 +49,11 @@ cScenario::cScenario(const cScenario& other)
       cursorPos(other.cursorPos), loseFlags(other.loseFlags), winFlags(other.winFlags), fieldList(other.fieldList),
       bloomList(other.bloomList), specialList(other.specialList), losePicture(other.losePicture),
       briefPicture(other.briefPicture), winPicture(other.winPicture), reinforcements(other.reinforcements),
-      teams(other.teams), choam(other.choam), sourceText(other.sourceText), mGame(other.mGame),
+      teams(other.teams), choam(other.choam), mGame(other.mGame),
       mHouseContext(std::make_unique<HouseContext>(other.mGame, *this)),
       mGrid(std::make_unique<cMapGrid>(other.mGame.landscapeTables())),
       mGenerator(other.mGenerator ? std::make_unique<cMapGenerator>(*other.mGenerator) : nullptr),
-      mModified(other.mModified) {
+      mModified(other.mModified), mNextObjectId(other.mNextObjectId) {
     makeHouses();
     for (int index = 0; index < houseCount; ++index)
         mHouses[index]->copySettingsFrom(*other.mHouses[index]);
@@ -132,6 +134,22 @@ std::vector<cObject*> cScenario::objectsAt(uint16_t position) const {
     return found;
 }
 
+cObject* cScenario::findObject(cObjectId id) const {
+    if (id == noObjectId)
+        return nullptr;
+    for (const auto& house : mHouses) {
+        for (const auto& entry : house->units)
+            if (entry.second->id == id)
+                return entry.second.get();
+        for (const auto& entry : house->structures)
+            if (entry.second->id == id)
+                return entry.second.get();
+    }
+    return nullptr;
+}
+
+void cScenario::keepIdsAbove(cObjectId id) { mNextObjectId = std::max(mNextObjectId, id + 1); }
+
 void cScenario::removeObject(cObject* object) {
     if (!object || !object->owner)
         return;
@@ -161,12 +179,5 @@ void cScenario::placeObjectsAnew() {
         cell.occupant = nullptr;
     }
     reseatObjects();
-}
-
-void cScenario::edit(const std::function<void(cScenario&)>& change) {
-    const int scaleBefore = mapScale;
-    change(*this);
-    if (mapScale != scaleBefore)
-        placeObjectsAnew();
-    mModified = true;
+    buildMap();
 }

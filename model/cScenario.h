@@ -1,13 +1,12 @@
 #pragma once
 
-#include "formats/IniText.h"
+#include "model/cObject.h"
 #include "model/cChoamEntry.h"
 #include "model/cReinforcement.h"
 #include "model/cTeam.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,15 +58,17 @@ public:
     // object back on its cells, so that one that shared cells with it keeps
     // its cells and picture.
     void removeObject(cObject* object);
+    // The unit or structure with the id, or null when the scenario holds none.
+    cObject* findObject(cObjectId id) const;
+    // Objects made from now on take ids above `id` (an object restored with
+    // an id it held before).
+    void keepIdsAbove(cObjectId id);
 
-    // Clears every cell of overlays and occupants and puts every object back:
-    // after a change of the map scale, which decides which walls and slabs
-    // the game places.
+    // Clears every cell of overlays and occupants, puts every object back and
+    // builds the map over them, as a load does: after a change of the map
+    // scale (which decides which walls and slabs the game places), of the
+    // spice lists or of where objects stand.
     void placeObjectsAnew();
-    // The one way a loaded scenario is changed (map panel operations, dialog
-    // "Done"s): runs `change` and marks the scenario as having unsaved changes.
-    // A change of the map scale places the objects anew.
-    void edit(const std::function<void(cScenario&)>& change);
     bool modified() const { return mModified; }
     void setModified(bool modified) { mModified = modified; }
 
@@ -87,10 +88,6 @@ public:
     std::vector<cReinforcement> reinforcements;
     std::vector<cTeam> teams;
     std::vector<cChoamEntry> choam;
-    // The INI text the scenario was read from, kept so that saving changes
-    // only the lines of what was edited; none for a new scenario or one read
-    // in the Amiga form.
-    std::optional<IniText> sourceText;
 
 private:
     class HouseContext;
@@ -107,4 +104,5 @@ private:
     std::unique_ptr<cMapGenerator> mGenerator;
     std::array<std::unique_ptr<cHouse>, houseCount> mHouses;
     bool mModified = false;
+    cObjectId mNextObjectId = 1;
 };

@@ -24,10 +24,6 @@ public:
     std::array<uint8_t, 3> bodyOrientation;
     std::array<uint8_t, 3> turretOrientation;
     uint16_t action;
-    // Drawing state the renderer reads.
-    int16_t pixelOffsetX = 0;
-    int16_t pixelOffsetY = 0;
-    uint16_t animationCounter = 0;
 
 private:
     cMapGrid* mGrid;

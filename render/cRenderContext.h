@@ -44,6 +44,6 @@ public:
     virtual cObject* placeObject() = 0;
     // Whether the waiting object may be placed with its top-left cell there.
     virtual bool placementAllowed(uint16_t) { return true; }
-    // The selected unit or structure (one of several on a cell), or null.
-    virtual cObject* selectedObject() { return nullptr; }
+    // The selected units and structures; none by default.
+    virtual std::vector<const cObject*> selectedObjects() { return {}; }
 };

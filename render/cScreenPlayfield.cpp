@@ -9,6 +9,8 @@
 #include "model/cUnit.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -34,7 +36,6 @@ int layerSide(int side) {
 
 cScreenPlayfield::cScreenPlayfield(cRenderContext& context) : mContext(context), mPainter(context) {
     const uint16_t tactical = context.tacticalPos();
-    selectedPosition = context.cursorPos();
     mPlayArea = playAreaOf(context.exe(), context.mapScale());
     setView(tactical & 63, (tactical >> 6) & 63);
 }
@@ -124,13 +125,20 @@ void cScreenPlayfield::copyTerrain(cSurface& target) const {
 void cScreenPlayfield::drawUnits(cSurface& target) {
     const int half = cUnitSprite::size / 2 - cell / 2;
     // A selected unit that shares its cell is drawn in place of the cell's own.
-    cObject* chosen = mContext.selectedObject();
-    const bool chosenUnit = chosen && chosen->isUnit();
+    std::unordered_map<uint16_t, const cObject*> chosenUnits;
+    std::unordered_set<const cObject*> chosen;
+    for (const cObject* object : mContext.selectedObjects()) {
+        chosen.insert(object);
+        if (object->isUnit())
+            chosenUnits[object->position] = object;
+    }
     forEachVisibleCell([&](cMapCell& c, int column, int row) {
-        cObject* shown = chosenUnit && chosen->position == c.position ? chosen : c.occupant;
+        const auto found = chosenUnits.find(c.position);
+        const cObject* shown = found != chosenUnits.end() ? found->second : c.occupant;
         if (!shown || !shown->isUnit())
             return;
-        if (const cSurface* sprite = mPainter.redraw(static_cast<cUnit&>(*shown)))
+        const bool selected = chosen.count(shown) != 0;
+        if (const cSurface* sprite = mPainter.redraw(static_cast<const cUnit&>(*shown), selected))
             cUnitPainter::compose(*sprite, target, *terrainLayer, column * cell - half, row * cell - half);
     });
 }
@@ -166,15 +174,12 @@ void cScreenPlayfield::drawPlacement(cSurface& target) {
 }
 
 void cScreenPlayfield::drawSelection(cSurface& target) {
-    const cObject* chosen = mContext.selectedObject();
-    if (!chosen) {
-        const cMapCell* selected = selectedCell();
-        chosen = selected ? selected->occupant : nullptr;
+    for (const cObject* chosen : mContext.selectedObjects()) {
+        if (!chosen->isStructure())
+            continue;
+        const auto* structure = static_cast<const cStructure*>(chosen);
+        outlineCells(target, structure->position, structureSize(mContext.exe(), structure->type->layout));
     }
-    if (!chosen || !chosen->isStructure())
-        return;
-    const auto* structure = static_cast<const cStructure*>(chosen);
-    outlineCells(target, structure->position, structureSize(mContext.exe(), structure->type->layout));
 }
 
 uint16_t cScreenPlayfield::validMapScale(uint16_t mapScale) {
@@ -254,25 +259,8 @@ uint16_t cScreenPlayfield::cellAt(int x, int y) const {
     return inside ? uint16_t(row * mapSide + column) : cObject::offMap;
 }
 
-void cScreenPlayfield::select(uint16_t position) {
-    if (cMapCell* old = selectedCell())
-        old->deselect();
-    selectedPosition = position;
-    if (cMapCell* selected = selectedCell())
-        selected->select();
-}
-
 void cScreenPlayfield::invalidate() {
     mPlayArea = playAreaOf(mContext.exe(), mContext.mapScale());
     setView(viewX, viewY);
     mTerrainDirty = true;
-}
-
-void cScreenPlayfield::setSelectedCell(uint16_t position) {
-    selectedPosition = position;
-}
-
-cMapCell* cScreenPlayfield::selectedCell() const {
-    cMapGrid* grid = mContext.grid();
-    return grid ? grid->at(selectedPosition) : nullptr;
 }

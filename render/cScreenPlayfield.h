@@ -12,9 +12,9 @@ class cRenderContext;
 
 // Composes the visible part of the map at one pixel per game pixel (cells of
 // 16 x 16): terrain and structure tiles, units, the outline of the selected
-// structure and the outline of where the waiting object would land. It also
-// owns the view: which cell is at the top-left corner, edge scrolling, and
-// what a click selects or places. Enlarging for the zoom is the panel's
+// structures and the outline of where the waiting object would land. It also
+// owns the view: which cell is at the top-left corner and edge scrolling.
+// What is selected is the session's; enlarging for the zoom is the panel's
 // business.
 //
 // Only the cells of the play area (the map scale's rectangle) are drawn; the
@@ -35,8 +35,6 @@ public:
     bool mouseMove(int x, int y);
     // The map cell under playfield pixel x, y; 0xFFFF outside the play area.
     uint16_t cellAt(int x, int y) const;
-    // Moves the selection to the cell's occupant.
-    void select(uint16_t position);
     // The scenario or the view size changed: the play area is read again, the
     // view kept inside it and the terrain layer built anew at the next draw.
     void invalidate();
@@ -48,9 +46,6 @@ public:
     void setView(int x, int y);
     // Moves the view so that the cell is in its middle, kept as setView keeps it.
     void centreOn(uint16_t position);
-    // Selects the cell at `position` (nothing else changes).
-    void setSelectedCell(uint16_t position);
-    cMapCell* selectedCell() const;
 
     // The scenario's map scale when it is one of the game's (0..2); otherwise
     // 0, the largest play area, so that a damaged scenario still shows its map.
@@ -76,7 +71,6 @@ public:
     // The hovered cell, counted from the view's top-left corner.
     uint16_t mouseTileX = 0;
     uint16_t mouseTileY = 0;
-    uint16_t selectedPosition = 0;
 
 private:
     // Calls `visit`(cell, view column, view row) for every visible cell of the play area.

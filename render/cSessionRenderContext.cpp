@@ -42,4 +42,12 @@ cObject* cSessionRenderContext::placeObject() { return mSession.pending(); }
 
 bool cSessionRenderContext::placementAllowed(uint16_t position) { return mSession.placementRefusal(position).empty(); }
 
-cObject* cSessionRenderContext::selectedObject() { return mSession.preview() ? nullptr : mSession.selected(); }
+std::vector<const cObject*> cSessionRenderContext::selectedObjects() {
+    std::vector<const cObject*> objects;
+    if (mSession.preview())
+        return objects;
+    for (const cObjectId id : mSession.selection())
+        if (const cObject* object = mSession.document().findObject(id))
+            objects.push_back(object);
+    return objects;
+}

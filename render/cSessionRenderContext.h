@@ -27,7 +27,7 @@ public:
     int viewRows() override;
     cObject* placeObject() override;
     bool placementAllowed(uint16_t position) override;
-    cObject* selectedObject() override;
+    std::vector<const cObject*> selectedObjects() override;
 
 private:
     cSession& mSession;

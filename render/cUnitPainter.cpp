@@ -35,7 +35,7 @@ FrameChoice bodyFrame(const cGameExe& exe, const cUnit& unit, uint8_t d) {
     case 3:
     case 4: {
         const cGameExe::OrientationFrame f = exe.orientationFrame(1, d);
-        const uint16_t frame = uint16_t(type.frameMode * f.frame + exe.animationFrame(unit.animationCounter));
+        const uint16_t frame = uint16_t(type.frameMode * f.frame + exe.animationFrame(0));
         return {frame, (f.flags & 1) != 0};
     }
     default:
@@ -86,25 +86,20 @@ uint8_t cUnitPainter::direction(uint8_t facing) {
     return uint8_t(uint8_t(facing + 16) / 32);
 }
 
-cSurface* cUnitPainter::redraw(cUnit& unit) {
+const cSurface* cUnitPainter::redraw(const cUnit& unit, bool selected) {
     if (unit.position == cUnit::offMap || !unit.type)
         return nullptr;
-    auto* sprite = dynamic_cast<cUnitSprite*>(unit.sprite.get());
-    if (!sprite) {
-        unit.sprite = std::make_unique<cUnitSprite>();
-        sprite = static_cast<cUnitSprite*>(unit.sprite.get());
-    }
-    cSurface& picture = sprite->picture;
+    cSurface& picture = mSprite.picture;
     picture.fill(cUnitSprite::key);
     drawBody(unit, picture);
     drawTurret(unit, picture);
-    if (unit.selected)
+    if (selected)
         blitSdlSurface(mContext.shape(selectionShape, false), picture, (cUnitSprite::size - 16) / 2,
                        (cUnitSprite::size - 16) / 2);
     return &picture;
 }
 
-void cUnitPainter::drawBody(cUnit& unit, cSurface& sprite) {
+void cUnitPainter::drawBody(const cUnit& unit, cSurface& sprite) {
     if (unit.type->bodyShape == noShape)
         return;
     const uint8_t d = direction(unit.bodyOrientation[2]);
@@ -112,7 +107,7 @@ void cUnitPainter::drawBody(cUnit& unit, cSurface& sprite) {
     drawShape(unit, mContext.shape(uint16_t(unit.type->bodyShape + choice.frame), choice.mirrored), sprite, 0, 0);
 }
 
-void cUnitPainter::drawTurret(cUnit& unit, cSurface& sprite) {
+void cUnitPainter::drawTurret(const cUnit& unit, cSurface& sprite) {
     const cUnitType& type = *unit.type;
     if (type.turretShape == noShape)
         return;
@@ -125,7 +120,7 @@ void cUnitPainter::drawTurret(cUnit& unit, cSurface& sprite) {
               offset.y);
 }
 
-void cUnitPainter::drawShape(cUnit& unit, SDL_Surface* shape, cSurface& sprite, int dx, int dy) {
+void cUnitPainter::drawShape(const cUnit& unit, SDL_Surface* shape, cSurface& sprite, int dx, int dy) {
     if (!shape)
         return;
     const int left = cUnitSprite::size / 2 - shape->w / 2 + dx;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "render/cUnitSprite.h"
+
 #include <cstdint>
 
 class cRenderContext;
-class cSurface;
 class cUnit;
 struct SDL_Surface;
 
@@ -28,9 +29,10 @@ public:
 
     explicit cUnitPainter(cRenderContext& context);
 
-    // Redraws the unit's sprite, making it first if the unit has none, and
-    // returns the sprite's picture. A unit off the map is left alone (null).
-    cSurface* redraw(cUnit& unit);
+    // Draws the unit (with the selection mark when `selected`) into the
+    // painter's sprite and returns its picture, valid until the next draw. A
+    // unit off the map is not drawn (null).
+    const cSurface* redraw(const cUnit& unit, bool selected);
 
     // Copies a sprite picture to (x, y) of `layer`: key pixels are skipped,
     // shimmer marks take the colour of `terrain` the marked distance to the
@@ -41,10 +43,11 @@ public:
     static uint8_t direction(uint8_t facing);
 
 private:
-    void drawBody(cUnit& unit, cSurface& sprite);
-    void drawTurret(cUnit& unit, cSurface& sprite);
+    void drawBody(const cUnit& unit, cSurface& sprite);
+    void drawTurret(const cUnit& unit, cSurface& sprite);
     // Copies a shape centred on the sprite and moved by (dx, dy).
-    void drawShape(cUnit& unit, SDL_Surface* shape, cSurface& sprite, int dx, int dy);
+    void drawShape(const cUnit& unit, SDL_Surface* shape, cSurface& sprite, int dx, int dy);
 
     cRenderContext& mContext;
+    cUnitSprite mSprite;
 };

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "render/cSurface.h"
-#include "model/cObjectSprite.h"
 
-// A unit's own 32 x 32 picture with the unit centred on it, transparent where
-// it holds the key. The renderer makes it on the unit's first draw; the unit
-// owns it from then on.
-class cUnitSprite : public cObjectSprite {
+// A 32 x 32 picture of one unit centred on it, transparent where it holds
+// the key. The painter keeps one and draws every unit into it in turn.
+class cUnitSprite {
 public:
     static constexpr int size = 32;
     static constexpr uint32_t key = 255; // pure blue

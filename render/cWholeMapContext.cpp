@@ -77,4 +77,4 @@ int cWholeMapContext::viewRows() { return mBandRows ? mBandRows + 2 : playArea()
 
 cObject* cWholeMapContext::placeObject() { return nullptr; }
 
-cObject* cWholeMapContext::selectedObject() { return nullptr; }
+std::vector<const cObject*> cWholeMapContext::selectedObjects() { return {}; }

@@ -30,7 +30,7 @@ public:
     int viewRows() override;
     cObject* placeObject() override;
     bool placementAllowed(uint16_t) override { return true; }
-    cObject* selectedObject() override;
+    std::vector<const cObject*> selectedObjects() override;
 
 private:
     // A view `bandRows` cell rows high plus the row above and below, whose

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "edit/cEdit.h"
 #include "edit/cEditHistory.h"
+#include "edit/cPlacement.h"
 #include "edit/cProblem.h"
 #include "io/cLoadWarning.h"
 #include "io/cScenarioSource.h"
@@ -11,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +29,6 @@ class cSession {
 public:
     using Listener = std::function<void(cSessionChange)>;
 
-    static constexpr uint16_t newObjectHealth = 256;
-    static constexpr uint8_t newUnitAngle = 64;
-
     // Starts with an empty scenario on seed 0 (its map built).
     explicit cSession(cGameData& game);
     ~cSession();
@@ -39,6 +39,9 @@ public:
     cScenario& document() { return *mDocument; }
     const cScenario& document() const { return *mDocument; }
     const cScenarioSource& source() const { return mSource; }
+    // The INI text the open scenario was read from, which saving patches;
+    // null for a new scenario or one read in the Amiga form.
+    const std::shared_ptr<const IniText>& sourceText() const { return mSourceText; }
     // What the read of the open scenario could not take in as written.
     const std::vector<cLoadWarning>& loadWarnings() const { return mLoadWarnings; }
 
@@ -51,11 +54,12 @@ public:
     // Makes `document` the open scenario, read from `source`; the edit history
     // starts over.
     void replaceDocument(std::unique_ptr<cScenario> document, const cScenarioSource& source,
-                         std::vector<cLoadWarning> warnings = {});
-    // A new empty scenario with the seed, its map built; its houses take the
-    // settings of the open scenario's houses (their objects stay behind).
+                         std::vector<cLoadWarning> warnings = {}, std::shared_ptr<const IniText> text = nullptr);
+    // What New Scenario makes on the seed (cNewScenario applied to an empty
+    // scenario whose houses take the open scenario's house settings): what
+    // its preview shows.
     std::unique_ptr<cScenario> makeNewScenario(int seed) const;
-    // Makes a new scenario on `seed` (as makeNewScenario) the open one, as the
+    // Makes the open scenario a new one on `seed`, read from nowhere, as the
     // step "New Scenario" that an undo takes back with its source.
     void createScenario(int seed);
     // Writes the open scenario as INI to `path`, which becomes where it comes
@@ -63,10 +67,10 @@ public:
     // cannot be written.
     void save(const std::string& path);
 
-    // Changes the open scenario through its edit entry point, records the
-    // step in the history unless nothing changed, and tells the listeners.
-    // `what` names the change for the user ("Place Tank", "Teams").
-    void edit(const std::string& what, const std::function<void(cScenario&)>& change);
+    // Applies the edit to the open scenario, records it as a step of the
+    // history named by the edit (none when nothing changed) and tells the
+    // listeners.
+    void apply(const cEdit& edit);
 
     // Takes back or makes again one step of the history; false when there is
     // none. Objects the step touched are made anew: listeners are told with
@@ -87,41 +91,24 @@ public:
     cScenario& shownDocument() { return mPreview ? *mPreview : *mDocument; }
 
     // The object waiting to be placed: a new object of the chosen house
-    // standing nowhere. Null while none is chosen.
+    // standing nowhere, which the map draws where a click would place it.
+    // Null while none is chosen.
     void choosePending(cObject::Kind kind, uint16_t type);
     void dropPending();
     cObject* pending() const { return mPending.get(); }
-    // Why the waiting object cannot be placed with its top-left cell at
-    // `position`, in the game's rule that one object holds a cell: a unit
-    // needs a free cell (or a concrete slab); a structure needs every cell of
-    // its layout on the map and free. Empty when it can be placed.
+    // The waiting object as it would be placed with its top-left cell at
+    // `position` (a unit with the order "Area Guard"); none while none waits.
+    std::optional<cPlacement> pendingPlacement(uint16_t position) const;
+    // Why the waiting object cannot be placed there (cPlacementRule); empty
+    // when it can.
     std::string placementRefusal(uint16_t position) const;
-    // Places an object like the waiting one on the cell (a structure with
-    // health 256; a unit with health 256, angle 64 and the order "Area
-    // Guard"), as an edit. The waiting object stays chosen, so that the next
-    // click places another. False when none waits or the cell refuses it.
-    bool placePendingAt(uint16_t position);
-    // Places one like the waiting object on each cell of a dragged path that
-    // accepts it, all as a single edit. Returns how many were placed.
-    int placePendingAlong(const std::vector<uint16_t>& path);
 
-    // The selection: a cell and which of the objects on it (a loaded file can
-    // stack several). Choosing the selected cell again moves on to the next.
-    void selectAt(uint16_t position);
-    // The selected unit or structure, or null.
-    cObject* selected() const;
-    uint16_t selectedPosition() const { return mSelectedPosition; }
-    // Selects the object (one of the open scenario's) on its cell.
-    void selectObject(const cObject& object);
-    // Removes the selected object only, as an edit; false when none is selected.
-    bool deleteSelected();
-    // Turns the selected unit a quarter to the right, body and turret alike
-    // (the file stores one facing); false when no unit is selected.
-    bool rotateSelected();
-    // The view the game starts with ("TacticalPos") and its cursor cell
-    // ("CursorPos"), each set only through these edits.
-    void setStartingView(uint16_t position);
-    void setCursorCell(uint16_t position);
+    // The selected units and structures, by id: the one place the selection
+    // lives. Ids of objects an edit or undo takes away leave it.
+    const std::vector<cObjectId>& selection() const { return mSelection; }
+    void select(std::vector<cObjectId> ids);
+    // The first selected object, or null.
+    cObject* selectedObject() const;
 
     int house() const { return mHouse; }
     // Also makes the waiting object one of that house.
@@ -141,10 +128,8 @@ private:
         uint16_t type;
     };
     void remakePending();
-    // Selects the layer-th of the objects on the cell (in objectsAt's order).
-    void select(uint16_t position, size_t layer);
-    void placeAt(cScenario& scenario, uint16_t position) const;
-    std::string pendingName() const;
+    // Drops the ids of objects the document no longer holds.
+    void pruneSelection();
     void notify(cSessionChange change);
     // The view keeps its position in the scenario outside any edit: that is
     // taken into the current state before a step is recorded or moved over.
@@ -158,14 +143,14 @@ private:
     std::unique_ptr<cScenario> mDocument;
     std::unique_ptr<cScenario> mPreview;
     cScenarioSource mSource;
+    std::shared_ptr<const IniText> mSourceText;
     std::vector<cLoadWarning> mLoadWarnings;
     std::vector<cProblem> mProblems;
     cEditHistory mHistory;
     std::unique_ptr<PendingChoice> mPendingChoice;
     std::unique_ptr<cObject> mPending;
     int mHouse = 0;
-    uint16_t mSelectedPosition = cObject::offMap;
-    size_t mSelectedLayer = 0;
+    std::vector<cObjectId> mSelection;
     std::map<int, Listener> mListeners;
     int mNextListener = 0;
 };

@@ -25,6 +25,6 @@ void addConvertCommand(CLI::App& app, CliSession& cli) {
     convert->callback([arguments, &cli] {
         cSession& session = cli.openScenario(arguments->scenario);
         cli.printLoadWarnings();
-        writeCommandOutput(arguments->output, cScenarioIniWriter(session.game().names()).text(session.document()));
+        writeCommandOutput(arguments->output, cScenarioIniWriter(session.game().names()).text(session.document(), session.sourceText().get()));
     });
 }

@@ -111,6 +111,8 @@ void cDialogBasics::onDone(wxCommandEvent&) {
         cUserPrompts::messageBox(values.refusal(), "Halvex - Map Basics", wxOK | wxICON_INFORMATION, this);
         return;
     }
-    mSession.edit("Basics", [&](cScenario& scenario) { values.applyTo(scenario); });
+    const cSetBasics edit = values.changesTo(mSession.document());
+    if (!edit.empty())
+        mSession.apply(edit);
     Close(false);
 }

@@ -1,6 +1,8 @@
 #include "ui/cDialogChoam.h"
 
 #include "edit/cChoamValues.h"
+#include "edit/cSetChoam.h"
+#include "edit/cTextValue.h"
 #include "game/cGameNames.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
@@ -39,24 +41,36 @@ cDialogChoam::cDialogChoam(wxWindow* parent, const wxString& title, cSession& se
 void cDialogChoam::fill() {
     mUnitNames = mSession.game().names().unitTypes(kOfferedUnitTypes);
     const std::vector<std::string> counts = cChoamValues::countTexts(mSession.document().choam, mUnitNames);
+    mCountsBefore = counts;
     for (int i = 0; i < kOfferedUnitTypes; ++i) {
         stockList->InsertItem(i, shownText(mUnitNames[i]));
         stockList->SetItem(i, 1, shownText(counts[i]));
     }
 }
 
+// The count opens at the row's value; any 16-bit number is taken (the game
+// reads a negative count as it reads the shipped "Quad=-1").
 void cDialogChoam::onActivated(wxListEvent& event) {
-    const long number = cUserPrompts::getNumber("Number of available Units", "Units", "Choam Units", 0, 0, 100);
-    if (number < 0)
+    const long row = event.GetIndex();
+    const std::string typed = narrowText(
+        cUserPrompts::getText("Number of available units", "Halvex - Choam Units", stockList->GetItemText(row, 1), this));
+    if (typed.empty())
         return;
-    stockList->SetItem(event.GetIndex(), 1, wxString::Format("%ld", number));
+    const std::string refusal = cTextValue::sixteenBitRefusal("Count", typed);
+    if (!refusal.empty()) {
+        cUserPrompts::messageBox(refusal, "Halvex - Choam", wxOK | wxICON_INFORMATION, this);
+        return;
+    }
+    stockList->SetItem(row, 1, shownText(std::to_string(cTextValue::toInt(typed))));
 }
 
 void cDialogChoam::onDone(wxCommandEvent&) {
     std::vector<std::string> counts;
     for (int i = 0; i < stockList->GetItemCount(); ++i)
         counts.push_back(narrowText(stockList->GetItemText(i, 1)));
-    const std::vector<cChoamEntry> entries = cChoamValues::entries(counts, mUnitNames);
-    mSession.edit("Starport Stock", [&](cScenario& scenario) { scenario.choam = entries; });
+    const std::vector<cChoamEntry> entries =
+        cChoamValues::entries(mSession.document().choam, mUnitNames, mCountsBefore, counts);
+    if (!(entries == mSession.document().choam))
+        mSession.apply(cSetChoam{entries});
     Close(false);
 }

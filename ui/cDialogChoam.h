@@ -28,5 +28,6 @@ private:
     void onDone(wxCommandEvent& event);
 
     std::vector<std::string> mUnitNames;
+    std::vector<std::string> mCountsBefore;
     cSession& mSession;
 };

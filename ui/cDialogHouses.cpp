@@ -51,7 +51,10 @@ void cDialogHouses::buildWorkingCopy() {
     for (int i = 0; i < 6; ++i) {
         const cHouse* house = &mSession.document().house(i);
         mSettings[i] = cHouseSettings::fromHouse(*house);
-        const std::string name = house->houseType ? house->houseType->name : std::string();
+        mBefore[i] = mSettings[i];
+        std::string name = house->houseType ? house->houseType->name : std::string();
+        if (!house->holdsAnything())
+            name += " (not in this scenario)";
         listBox->Insert(shownText(name), static_cast<unsigned>(i));
     }
     mCurrent = 0;
@@ -91,9 +94,13 @@ void cDialogHouses::onSelect(wxCommandEvent& event) {
 void cDialogHouses::onDone(wxCommandEvent&) {
     if (!storeCurrent())
         return;
-    mSession.edit("Houses", [&](cScenario& scenario) {
-        for (const auto& [index, settings] : mSettings)
-            settings.applyTo(scenario.house(index));
-    });
+    // Only the houses the user changed are written: changing one that is not
+    // in the scenario adds it.
+    cSetHouses edit;
+    for (const auto& [index, settings] : mSettings)
+        if (!(settings == mBefore[index]))
+            edit.changes.push_back({index, settings.settingsFor(mSession.document().house(index))});
+    if (!edit.changes.empty())
+        mSession.apply(edit);
     Close(false);
 }

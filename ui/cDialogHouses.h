@@ -36,6 +36,8 @@ private:
     void onDone(wxCommandEvent& event);
 
     std::map<int, cHouseSettings> mSettings;
+    // The settings as the dialog opened, to tell what the user changed.
+    std::map<int, cHouseSettings> mBefore;
     int mCurrent = 0;
     cSession& mSession;
 };

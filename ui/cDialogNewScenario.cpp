@@ -18,7 +18,9 @@ cDialogNewScenario::cDialogNewScenario(wxWindow* parent, const wxString& title, 
     seedEdit = new wxTextCtrl(this, 1002, "", wxPoint(126, 26), wxSize(93, 21), 0, wxDefaultValidator, "seedEdit");
     seedEdit->SetMaxLength(8);
     buttonDone =
-        new wxButton(this, 1004, "Create", wxPoint(75, 99), wxSize(91, 25), 0, wxDefaultValidator, "buttonDone");
+        new wxButton(this, 1004, "Create", wxPoint(32, 99), wxSize(91, 25), 0, wxDefaultValidator, "buttonDone");
+    buttonCancel = new wxButton(this, wxID_CANCEL, "Cancel", wxPoint(140, 99), wxSize(91, 25), 0, wxDefaultValidator,
+                                "buttonCancel");
     SetTitle("Halvex - New Scenario");
     SetIcon(wxIcon(halvexIcon));
     place(wxSize(274, 170));
@@ -27,18 +29,17 @@ cDialogNewScenario::cDialogNewScenario(wxWindow* parent, const wxString& title, 
 
     seedEdit->Bind(wxEVT_TEXT, &cDialogNewScenario::onPreview, this);
     buttonDone->Bind(wxEVT_BUTTON, &cDialogNewScenario::onCreate, this);
+    buttonCancel->Bind(wxEVT_BUTTON, &cDialogNewScenario::onCancel, this);
+    Bind(wxEVT_CHAR_HOOK, &cDialogNewScenario::onKey, this);
     Bind(wxEVT_CLOSE_WINDOW, &cDialogNewScenario::onCloseBox, this);
 }
 
 int cDialogNewScenario::typedSeed() const { return cTextValue::toInt(narrowText(seedEdit->GetValue())); }
 
 void cDialogNewScenario::onPreview(wxCommandEvent&) {
-    // The landscape is previewed on a copy: the open scenario, which a save
-    // meanwhile writes, keeps its own seed.
-    auto preview = std::make_unique<cScenario>(mSession.document());
-    preview->seed = typedSeed();
-    preview->buildMap();
-    mSession.setPreview(std::move(preview));
+    // The preview is what Create would make, beside the open scenario,
+    // which a save meanwhile writes as it is.
+    mSession.setPreview(mSession.makeNewScenario(typedSeed()));
 }
 
 void cDialogNewScenario::onCreate(wxCommandEvent&) {
@@ -53,6 +54,15 @@ void cDialogNewScenario::onCreate(wxCommandEvent&) {
     created = true;
     Hide();
     Destroy();
+}
+
+void cDialogNewScenario::onCancel(wxCommandEvent&) { Close(true); }
+
+void cDialogNewScenario::onKey(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        Close(true);
+    else
+        event.Skip();
 }
 
 void cDialogNewScenario::onCloseBox(wxCloseEvent&) {

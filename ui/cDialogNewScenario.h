@@ -11,7 +11,7 @@ class wxStaticText;
 class wxTextCtrl;
 
 // "Halvex - New Scenario", modeless: every change of the seed text previews
-// its landscape on a copy of the open scenario; "Create" starts a new empty
+// what Create makes on the seed (cSession::makeNewScenario); "Create" starts a new empty
 // scenario with that seed, the close box ends the preview.
 class cDialogNewScenario : public cDialogBase {
 public:
@@ -22,6 +22,7 @@ public:
     int seedAtOpen = 0;
     bool created = false;
     wxButton* buttonDone = nullptr;
+    wxButton* buttonCancel = nullptr;
     wxTextCtrl* seedEdit = nullptr;
     wxStaticText* seedLabel = nullptr;
 
@@ -29,6 +30,8 @@ private:
     void onPreview(wxCommandEvent& event);
     void onCreate(wxCommandEvent& event);
     void onCloseBox(wxCloseEvent& event);
+    void onCancel(wxCommandEvent& event);
+    void onKey(wxKeyEvent& event);
     int typedSeed() const;
     cSession& mSession;
 };

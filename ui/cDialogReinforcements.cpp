@@ -2,6 +2,7 @@
 
 #include "edit/cReinforcementText.h"
 #include "game/cGameNames.h"
+#include "edit/cSetReinforcements.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
@@ -49,11 +50,22 @@ std::string cDialogReinforcements::refusalToAdd(size_t rowCount) const {
                : "";
 }
 
-void cDialogReinforcements::store(const std::vector<Row>& rows) {
+// A row left as it opened keeps its entry exactly; an edited one keeps the
+// key and line of the entry it came from, so saving rewrites only its line.
+void cDialogReinforcements::store(const std::vector<KeptRow>& rows) {
     const cGameNames& names = mSession.game().names();
-    mSession.edit("Reinforcements", [&](cScenario& scenario) {
-        scenario.reinforcements.clear();
-        for (const Row& row : rows)
-            reinforcementOf(row).addTo(scenario, names);
-    });
+    const std::vector<cReinforcement>& was = mSession.document().reinforcements;
+    const std::vector<Row> opened = reinforcementRows(mSession);
+    cSetReinforcements edit;
+    for (const KeptRow& kept : rows) {
+        const bool known = kept.origin && *kept.origin < was.size();
+        if (known && kept.texts == opened[*kept.origin]) {
+            edit.entries.push_back(was[*kept.origin]);
+            continue;
+        }
+        const cReinforcement base = known ? was[*kept.origin] : cReinforcement{};
+        edit.entries.push_back(reinforcementOf(kept.texts).toReinforcement(names, base));
+    }
+    if (!(edit.entries == was))
+        mSession.apply(edit);
 }

@@ -15,7 +15,7 @@ private:
     static std::vector<Row> reinforcementRows(cSession& session);
     std::optional<Row> editRow(const Row& row) override;
     std::string refusalToAdd(size_t rowCount) const override;
-    void store(const std::vector<Row>& rows) override;
+    void store(const std::vector<KeptRow>& rows) override;
 
     cSession& mSession;
 };

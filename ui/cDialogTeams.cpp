@@ -2,6 +2,7 @@
 
 #include "edit/cTeamRow.h"
 #include "game/cGameNames.h"
+#include "edit/cSetTeams.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
@@ -43,11 +44,22 @@ std::optional<cRowListDialog::Row> cDialogTeams::editRow(const Row& row) {
     return rowOf(editor.result);
 }
 
-void cDialogTeams::store(const std::vector<Row>& rows) {
+// A row left as it opened keeps its entry exactly; an edited one keeps the
+// key and line of the entry it came from, so saving rewrites only its line.
+void cDialogTeams::store(const std::vector<KeptRow>& rows) {
     const cGameNames& names = mSession.game().names();
-    mSession.edit("Teams", [&](cScenario& scenario) {
-        scenario.teams.clear();
-        for (const Row& row : rows)
-            teamOf(row).addTo(scenario, names);
-    });
+    const std::vector<cTeam>& was = mSession.document().teams;
+    const std::vector<Row> opened = teamRows(mSession);
+    cSetTeams edit;
+    for (const KeptRow& kept : rows) {
+        const bool known = kept.origin && *kept.origin < was.size();
+        if (known && kept.texts == opened[*kept.origin]) {
+            edit.entries.push_back(was[*kept.origin]);
+            continue;
+        }
+        const cTeam base = known ? was[*kept.origin] : cTeam{};
+        edit.entries.push_back(teamOf(kept.texts).toTeam(names, base));
+    }
+    if (!(edit.entries == was))
+        mSession.apply(edit);
 }

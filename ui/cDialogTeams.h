@@ -14,7 +14,7 @@ public:
 private:
     static std::vector<Row> teamRows(cSession& session);
     std::optional<Row> editRow(const Row& row) override;
-    void store(const std::vector<Row>& rows) override;
+    void store(const std::vector<KeptRow>& rows) override;
 
     cSession& mSession;
 };

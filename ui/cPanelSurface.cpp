@@ -1,6 +1,6 @@
 #include "ui/cPanelSurface.h"
 
-#include "edit/cMapListEdits.h"
+#include "edit/cSetViewCell.h"
 #include "game/landscapeTypeName.h"
 #include "game/cGameNames.h"
 #include "model/cHouse.h"
@@ -13,6 +13,10 @@
 #include "render/cSurface.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
+#include "ui/cMapContextMenu.h"
+#include "ui/cPlaceTool.h"
+#include "ui/cSelectTool.h"
+#include "ui/cStartingViewTool.h"
 #include "ui/cUserPrompts.h"
 #include "ui/surfaceToBitmap.h"
 
@@ -22,13 +26,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <cstdlib>
-
-#include <algorithm>
 
 namespace {
 
-constexpr int kActionCount = 14;
 constexpr unsigned kZoomMin = 1;
 constexpr unsigned kZoomMax = 4;
 
@@ -37,27 +37,22 @@ constexpr unsigned kZoomMax = 4;
 // clang-format off
 wxBEGIN_EVENT_TABLE(cPanelSurface, wxPanel)
     EVT_TIMER(cPanelSurface::ID_SCROLL_TIMER, cPanelSurface::onTimer)
-    EVT_MENU_RANGE(cPanelSurface::ID_ORDER_FIRST, cPanelSurface::ID_ORDER_LAST, cPanelSurface::onOrder)
     EVT_SIZE(cPanelSurface::onResize)
     EVT_RIGHT_DOWN(cPanelSurface::onRightDown)
     EVT_PAINT(cPanelSurface::onPaint)
     EVT_MOUSE_EVENTS(cPanelSurface::onMouse)
     EVT_KEY_DOWN(cPanelSurface::onKey)
-    EVT_MENU(cPanelSurface::ID_DELETE, cPanelSurface::onDelete)
-    EVT_MENU(cPanelSurface::ID_ROTATE, cPanelSurface::onRotate)
-    EVT_MENU(cPanelSurface::ID_ADD_BLOOM, cPanelSurface::onAddToList)
-    EVT_MENU(cPanelSurface::ID_ADD_FIELD, cPanelSurface::onAddToList)
-    EVT_MENU(cPanelSurface::ID_ADD_SPECIAL, cPanelSurface::onAddToList)
-    EVT_MENU(cPanelSurface::ID_SET_STARTING_VIEW, cPanelSurface::onSetStartingView)
-    EVT_MENU(cPanelSurface::ID_SET_CURSOR, cPanelSurface::onSetCursor)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
 
-    cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRenderers& renderers)
+cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRenderers& renderers)
     : wxPanel(parent, 1, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxWANTS_CHARS, "panel"),
       scrollTimer(this, ID_SCROLL_TIMER), mSession(session), mRenderers(renderers) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    buildMenus();
+    mContextMenu = std::make_unique<cMapContextMenu>(
+        *this, session, [this](wxMenu& menu) { popup(menu); }, [this](const std::string& text) { tellMessage(text); });
+    mContextMenu->setStartingView = [this] { setStartingViewHere(); };
+    mTool = makeSelectTool();
     // The menu bar's menus open over the panel: scrolling waits while one is open.
     if (wxWindow* top = wxGetTopLevelParent(this)) {
         top->Bind(wxEVT_MENU_OPEN, &cPanelSurface::onMenuOpen, this);
@@ -73,30 +68,22 @@ cPanelSurface::~cPanelSurface() {
     }
 }
 
-void cPanelSurface::buildMenus() {
-    menuStructure = std::make_unique<wxMenu>();
-    menuStructure->Append(ID_DELETE, "Delete\tDel");
+std::function<void(const std::string&)> cPanelSurface::messageSink() {
+    return [this](const std::string& text) { tellMessage(text); };
+}
 
-    menuUnit = std::make_unique<wxMenu>();
-    menuUnit->Append(ID_ROTATE, "Rotate\tR");
-    auto* orders = new wxMenu();
-    menuUnit->AppendSubMenu(orders, "Orders");
-    menuUnit->AppendSeparator();
-    menuUnit->Append(ID_DELETE, "Delete\tDel");
+std::unique_ptr<cMapTool> cPanelSurface::makeSelectTool() { return std::make_unique<cSelectTool>(mSession, messageSink()); }
 
-    menuCell = std::make_unique<wxMenu>();
-    menuCell->Append(ID_ADD_BLOOM, "Add Spice Bloom");
-    menuCell->Append(ID_ADD_FIELD, "Add Spice Field");
-    menuCell->Append(ID_ADD_SPECIAL, "Add Special");
-    menuCell->AppendSeparator();
-    menuCell->Append(ID_SET_CURSOR, "Set Cursor Here");
-    menuCell->Append(ID_SET_STARTING_VIEW, "Set Starting View Here");
-    menuCell->AppendSeparator();
-    menuCell->Append(ID_DELETE, "Delete\tDel");
+void cPanelSurface::useTool(std::unique_ptr<cMapTool> tool) {
+    if (mDragging && HasCapture())
+        ReleaseMouse();
+    mDragging = false;
+    mRetired = std::move(mTool);
+    mTool = std::move(tool);
+}
 
-    const cGameNames& names = mSession.game().names();
-    for (int i = 0; i < kActionCount; ++i)
-        orders->AppendCheckItem(ID_ORDER_FIRST + i, wxString::FromUTF8(names.actionName(i).c_str()));
+void cPanelSurface::pickStartingView() {
+    useTool(std::make_unique<cStartingViewTool>(mSession, messageSink(), [this] { useTool(makeSelectTool()); }));
 }
 
 void cPanelSurface::viewUpdate(unsigned newZoom, int height, int width) {
@@ -203,74 +190,39 @@ void cPanelSurface::onMouse(wxMouseEvent& event) {
         showHover(hoveredDescription());
 
     if (event.LeftDown() && mouseInside)
-        leftDown();
-    else if (event.Dragging() && event.LeftIsDown() && !mStroke.empty() && mouseInside)
-        dragTo(hoveredPosition());
+        leftDown(event);
+    else if (event.Dragging() && event.LeftIsDown() && mDragging && mouseInside)
+        mTool->drag({hoveredPosition(), event.ShiftDown(), event.ControlDown()});
     if (event.LeftUp())
-        finishStroke();
+        leftUp();
     if (rotation != 0)
         zoomTowardsMouse();
     repaintMinimap();
 }
 
-bool cPanelSurface::paintsAlongDrag() const {
-    const cObject* pending = mSession.pending();
-    return pending && pending->isStructure() && (pending->isSlab() || pending->typeIndex == cStructure::wallType);
-}
-
-void cPanelSurface::leftDown() {
+void cPanelSurface::leftDown(const wxMouseEvent& event) {
     SetFocus();
     const uint16_t position = hoveredPosition();
     if (position == cObject::offMap)
         return;
-    if (paintsAlongDrag()) {
-        mStroke.assign(1, position);
+    mContextMenu->pointAt(position);
+    cMapTool& tool = *mTool;
+    tool.press({position, event.ShiftDown(), event.ControlDown()});
+    mRetired.reset();
+    if (mTool->followsDrag()) {
+        mDragging = true;
         CaptureMouse();
-        return;
-    }
-    if (mSession.pending()) {
-        const std::string refusal = mSession.placementRefusal(position);
-        if (!refusal.empty())
-            tellMessage(refusal);
-        else if (mSession.placePendingAt(position))
-            tellMessage("");
-    } else {
-        mSession.selectAt(position);
-        playfield().setSelectedCell(position);
     }
     Refresh(false);
 }
 
-// The cells between the last one of the stroke and `position`, so that a
-// quick drag leaves no gaps.
-void cPanelSurface::dragTo(uint16_t position) {
-    if (position == cObject::offMap)
-        return;
-    int column = mStroke.back() % 64;
-    int row = mStroke.back() / 64;
-    const int toColumn = position % 64;
-    const int toRow = position / 64;
-    while (column != toColumn || row != toRow) {
-        column += (toColumn > column) - (toColumn < column);
-        row += (toRow > row) - (toRow < row);
-        const uint16_t cell = static_cast<uint16_t>(row * 64 + column);
-        if (std::find(mStroke.begin(), mStroke.end(), cell) == mStroke.end())
-            mStroke.push_back(cell);
-    }
-}
-
-void cPanelSurface::finishStroke() {
+void cPanelSurface::leftUp() {
     if (HasCapture())
         ReleaseMouse();
-    if (mStroke.empty())
+    if (!mDragging)
         return;
-    const std::vector<uint16_t> stroke = std::move(mStroke);
-    mStroke.clear();
-    const std::string refusal = mSession.placementRefusal(stroke.front());
-    if (mSession.placePendingAlong(stroke) == 0)
-        tellMessage(refusal.empty() ? "Nothing could be placed along the drag." : refusal);
-    else
-        tellMessage("");
+    mDragging = false;
+    mTool->release();
     Refresh(false);
 }
 
@@ -319,106 +271,25 @@ void cPanelSurface::onRightDown(wxMouseEvent& event) {
     const uint16_t position = hoveredPosition();
     if (position == cObject::offMap)
         return;
-    mMenuCell = position;
-    if (mSession.selectedPosition() != position) {
-        mSession.selectAt(position);
-        playfield().setSelectedCell(position);
-    }
-    const cObject* chosen = mSession.selected();
-    if (chosen && chosen->isUnit()) {
-        const auto* unit = static_cast<const cUnit*>(chosen);
-        for (int i = 0; i < kActionCount; ++i)
-            menuUnit->Check(ID_ORDER_FIRST + i, unit->action == i);
-        popup(*menuUnit);
-    } else if (chosen && chosen->isStructure()) {
-        popup(*menuStructure);
-    } else {
-        popup(*menuCell);
-    }
+    mContextMenu->popupAt(position);
+    Refresh(false);
 }
 
 void cPanelSurface::onKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    if ((key == WXK_DELETE || key == WXK_NUMPAD_DELETE) && !event.HasAnyModifiers()) {
-        wxCommandEvent command(wxEVT_MENU, ID_DELETE);
-        onDelete(command);
-    } else if ((key == 'R' || key == 'r') && !event.HasAnyModifiers()) {
-        wxCommandEvent command(wxEVT_MENU, ID_ROTATE);
-        onRotate(command);
-    } else {
+    if ((key == WXK_DELETE || key == WXK_NUMPAD_DELETE) && !event.HasAnyModifiers())
+        mContextMenu->deleteSelection();
+    else if ((key == 'R' || key == 'r') && !event.HasAnyModifiers())
+        mContextMenu->rotateSelection();
+    else
         event.Skip();
-    }
-}
-
-void cPanelSurface::onRotate(wxCommandEvent&) {
-    if (!mSession.rotateSelected())
-        tellMessage("Select a unit to rotate it.");
     Refresh(false);
-}
-
-void cPanelSurface::onOrder(wxCommandEvent& event) {
-    cObject* chosen = mSession.selected();
-    if (!chosen || !chosen->isUnit())
-        return;
-    auto* unit = static_cast<cUnit*>(chosen);
-    const int order = event.GetId() - ID_ORDER_FIRST;
-    mSession.edit("Order " + mSession.game().names().actionName(order),
-                  [&](cScenario&) { unit->action = static_cast<uint16_t>(order); });
-}
-
-void cPanelSurface::onDelete(wxCommandEvent&) {
-    if (mSession.deleteSelected()) {
-        Refresh(false);
-        return;
-    }
-    const uint16_t position = mSession.selectedPosition();
-    const cMapCell* cell = mSession.document().grid().at(position);
-    if (!cell || mSession.document().grid().landscapeTypeAt(position) != cMapGrid::landscapeBloom)
-        return;
-    std::string list = mSession.document().bloomList;
-    if (!cMapListEdits::remove(list, position))
-        return;
-    mSession.edit("Delete Bloom", [&](cScenario& changed) {
-        cMapCell& changedCell = changed.grid()[position];
-        changedCell.occupant = nullptr;
-        changedCell.overlayTile = cMapCell::noOverlay;
-        changed.bloomList = list;
-        changed.buildMap();
-    });
-    Refresh(false);
-}
-
-void cPanelSurface::onAddToList(wxCommandEvent& event) {
-    if (mMenuCell == cObject::offMap)
-        return;
-    const int id = event.GetId();
-    const auto listOf = [id](cScenario& scenario) -> std::string& {
-        return id == ID_ADD_BLOOM ? scenario.bloomList : id == ID_ADD_FIELD ? scenario.fieldList : scenario.specialList;
-    };
-    std::string changedList = listOf(mSession.document());
-    if (!cMapListEdits::add(changedList, mMenuCell))
-        return;
-    mSession.edit(id == ID_ADD_BLOOM ? "Add Spice Bloom" : id == ID_ADD_FIELD ? "Add Spice Field" : "Add Special",
-                  [&](cScenario& changed) {
-        listOf(changed) = changedList;
-        changed.buildMap();
-    });
 }
 
 void cPanelSurface::setStartingViewHere() {
     const cScreenPlayfield& view = mRenderers.playfield();
     const int column = std::max<int>(view.viewX, view.playArea().x);
     const int row = std::max<int>(view.viewY, view.playArea().y);
-    mSession.setStartingView(static_cast<uint16_t>(row * 64 + column));
+    mSession.apply(cSetViewCell{cSetViewCell::Which::StartingView, static_cast<uint16_t>(row * 64 + column)});
     tellMessage("The scenario now starts with this view.");
-}
-
-void cPanelSurface::onSetStartingView(wxCommandEvent&) { setStartingViewHere(); }
-
-void cPanelSurface::onSetCursor(wxCommandEvent&) {
-    if (mMenuCell == cObject::offMap)
-        return;
-    mSession.setCursorCell(mMenuCell);
-    playfield().setSelectedCell(mMenuCell);
-    Refresh(false);
 }

@@ -7,38 +7,39 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class wxDC;
 class wxMenu;
 class wxMenuEvent;
+class cMapContextMenu;
+class cMapTool;
 class cScreenPlayfield;
 class cSession;
 class cSessionRenderers;
 
 // The map in the middle of the main frame: paints the playfield enlarged by
-// the zoom, selects and places with the left button (dragging paints walls
-// and slabs), zooms with the wheel, scrolls at the edges by a 100 ms timer
-// while the pointer is inside and no menu is open, and offers the structure,
-// unit and cell popup menus. Delete removes the selected object, R turns the
-// selected unit.
+// the zoom, hands the left button to the current map tool, zooms with the
+// wheel, scrolls at the edges by a 100 ms timer while the pointer is inside
+// and no menu is open, and shows the right-click menus. Delete removes the
+// selection, R turns the selected units.
 class cPanelSurface : public wxPanel {
 public:
-    enum Id {
-        ID_SCROLL_TIMER = 1009,
-        ID_ORDER_FIRST = 2000,
-        ID_ORDER_LAST = 2014,
-        ID_DELETE = 2020,
-        ID_ROTATE = 2021,
-        ID_ADD_BLOOM = 2022,
-        ID_ADD_FIELD = 2023,
-        ID_ADD_SPECIAL = 2024,
-        ID_SET_STARTING_VIEW = 2025,
-        ID_SET_CURSOR = 2026,
-    };
+    enum Id { ID_SCROLL_TIMER = 1009 };
 
     cPanelSurface(wxWindow* parent, cSession& session, cSessionRenderers& renderers);
     ~cPanelSurface() override;
+
+    // The tool the left button works with from now on; a tool may hand the
+    // map back by calling this from its own handler.
+    void useTool(std::unique_ptr<cMapTool> tool);
+    cMapTool* tool() const { return mTool.get(); }
+    // The tool that selects: the one the map has while no other is chosen.
+    std::unique_ptr<cMapTool> makeSelectTool();
+    // Where tools tell the user why a click did nothing.
+    std::function<void(const std::string&)> messageSink();
+    // Chooses the tool that picks the starting view's cell.
+    void pickStartingView();
+    cMapContextMenu& contextMenu() { return *mContextMenu; }
 
     // zoom 0 keeps the current zoom; a size of 0 stands for the client size.
     void viewUpdate(unsigned newZoom, int height, int width);
@@ -59,9 +60,6 @@ public:
     // Whether the pointer moved inside the panel since it last left or a menu closed.
     bool mouseInside = false;
     bool menuOpen = false;
-    std::unique_ptr<wxMenu> menuStructure;
-    std::unique_ptr<wxMenu> menuUnit;
-    std::unique_ptr<wxMenu> menuCell;
     // Repainted whenever the view moves; null when there is none.
     wxWindow* minimapView = nullptr;
     // Told what the pointer is over and why a click did nothing.
@@ -72,36 +70,30 @@ private:
     cScreenPlayfield& playfield();
     // The map cell under the pointer; 0xFFFF outside the play area.
     uint16_t hoveredPosition() const;
-    bool paintsAlongDrag() const;
-    void buildMenus();
     void repaintMinimap();
     void zoomTowardsMouse();
-    void leftDown();
-    void dragTo(uint16_t position);
-    void finishStroke();
+    void leftDown(const wxMouseEvent& event);
+    void leftUp();
     void popup(wxMenu& menu);
     void tellMessage(const std::string& text);
 
     void onTimer(wxTimerEvent& event);
-    void onOrder(wxCommandEvent& event);
     void onResize(wxSizeEvent& event);
     void onRightDown(wxMouseEvent& event);
     void onPaint(wxPaintEvent& event);
     void onMouse(wxMouseEvent& event);
     void onKey(wxKeyEvent& event);
-    void onDelete(wxCommandEvent& event);
-    void onRotate(wxCommandEvent& event);
-    void onAddToList(wxCommandEvent& event);
-    void onSetStartingView(wxCommandEvent& event);
-    void onSetCursor(wxCommandEvent& event);
     void onMenuOpen(wxMenuEvent& event);
     void onMenuClose(wxMenuEvent& event);
 
     cSession& mSession;
     cSessionRenderers& mRenderers;
-    // The cells of the drag in progress, in the order the pointer met them.
-    std::vector<uint16_t> mStroke;
-    uint16_t mMenuCell = 0xFFFF;
+    std::unique_ptr<cMapTool> mTool;
+    // A tool that replaced the current one from inside its own handler
+    // waits here until that handler has returned.
+    std::unique_ptr<cMapTool> mRetired;
+    std::unique_ptr<cMapContextMenu> mContextMenu;
+    bool mDragging = false;
 
     wxDECLARE_EVENT_TABLE();
 };

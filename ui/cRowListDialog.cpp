@@ -10,6 +10,7 @@
 namespace {
 
 enum { ID_NEW_ROW = 1005, ID_DELETE_ROW = 1006 };
+constexpr long kNewRow = -1;
 
 } // namespace
 
@@ -41,8 +42,11 @@ cRowListDialog::cRowListDialog(wxWindow* parent, const wxString& title, const st
 
     SetTitle(title);
     place(wxSize(479, 287));
-    for (const Row& text : rows)
-        setRow(list->InsertItem(list->GetItemCount(), ""), text);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const long item = list->InsertItem(list->GetItemCount(), "");
+        setRow(item, rows[index]);
+        list->SetItemData(item, static_cast<long>(index));
+    }
 }
 
 cRowListDialog::~cRowListDialog() = default;
@@ -67,8 +71,11 @@ void cRowListDialog::onNew(wxCommandEvent&) {
         cUserPrompts::messageBox(refusal, GetTitle(), wxOK | wxICON_INFORMATION, this);
         return;
     }
-    if (const std::optional<Row> made = editRow({}))
-        setRow(list->InsertItem(list->GetItemCount(), ""), *made);
+    if (const std::optional<Row> made = editRow({})) {
+        const long item = list->InsertItem(list->GetItemCount(), "");
+        setRow(item, *made);
+        list->SetItemData(item, kNewRow);
+    }
 }
 
 void cRowListDialog::onActivated(wxListEvent& event) {
@@ -86,9 +93,11 @@ void cRowListDialog::onDelete(wxCommandEvent&) {
 void cRowListDialog::onRightClick(wxListEvent&) { cUserPrompts::popupMenu(*this, *popupMenu); }
 
 void cRowListDialog::onDone(wxCommandEvent&) {
-    std::vector<Row> rows;
-    for (long index = 0; index < list->GetItemCount(); ++index)
-        rows.push_back(row(index));
+    std::vector<KeptRow> rows;
+    for (long index = 0; index < list->GetItemCount(); ++index) {
+        const long origin = static_cast<long>(list->GetItemData(index));
+        rows.push_back({origin == kNewRow ? std::nullopt : std::optional<size_t>(origin), row(index)});
+    }
     store(rows);
     Close(false);
 }

@@ -18,6 +18,13 @@ class wxMenu;
 class cRowListDialog : public cDialogBase {
 public:
     using Row = std::vector<std::string>;
+    // A row as "Done" hands it back: its texts and the index of the list
+    // entry it was opened from (none for a new row), so that entries the
+    // user did not touch stay exactly as they were.
+    struct KeptRow {
+        std::optional<size_t> origin;
+        Row texts;
+    };
     struct Column {
         const char* title;
         int width;
@@ -41,7 +48,7 @@ protected:
     // Why no row can be added to `rowCount` rows; empty when one can.
     virtual std::string refusalToAdd(size_t rowCount) const;
     // "Done": the rows become the scenario's list.
-    virtual void store(const std::vector<Row>& rows) = 0;
+    virtual void store(const std::vector<KeptRow>& rows) = 0;
 
 private:
     Row row(long index) const;

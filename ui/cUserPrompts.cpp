@@ -4,7 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/numdlg.h>
+#include <wx/textdlg.h>
 
 namespace {
 
@@ -20,9 +20,8 @@ wxString toolkitChooseFile(wxFileDialog& dialog) {
 
 void toolkitPopupMenu(wxWindow& window, wxMenu& menu) { window.PopupMenu(&menu); }
 
-long toolkitGetNumber(const wxString& message, const wxString& prompt, const wxString& caption, long value, long min,
-                      long max) {
-    return wxGetNumberFromUser(message, prompt, caption, value, min, max, nullptr);
+wxString toolkitGetText(const wxString& message, const wxString& caption, const wxString& value, wxWindow* parent) {
+    return wxGetTextFromUser(message, caption, value, parent);
 }
 
 int toolkitShowModal(wxWindow& dialog) { return static_cast<wxDialog&>(dialog).ShowModal(); }
@@ -32,14 +31,14 @@ int toolkitShowModal(wxWindow& dialog) { return static_cast<wxDialog&>(dialog).S
 std::function<int(const wxString&, const wxString&, long, wxWindow*)> cUserPrompts::messageBox = toolkitMessageBox;
 std::function<wxString(wxFileDialog&)> cUserPrompts::chooseFile = toolkitChooseFile;
 std::function<void(wxWindow&, wxMenu&)> cUserPrompts::popupMenu = toolkitPopupMenu;
-std::function<long(const wxString&, const wxString&, const wxString&, long, long, long)> cUserPrompts::getNumber =
-    toolkitGetNumber;
+std::function<wxString(const wxString&, const wxString&, const wxString&, wxWindow*)> cUserPrompts::getText =
+    toolkitGetText;
 std::function<int(wxWindow&)> cUserPrompts::showModal = toolkitShowModal;
 
 void cUserPrompts::restoreDefaults() {
     messageBox = toolkitMessageBox;
     chooseFile = toolkitChooseFile;
     popupMenu = toolkitPopupMenu;
-    getNumber = toolkitGetNumber;
+    getText = toolkitGetText;
     showModal = toolkitShowModal;
 }

@@ -10,7 +10,7 @@ class wxWindow;
 class wxPoint;
 
 // Every place where the editor waits for the user in a nested modal loop:
-// message boxes, file dialogs, popup menus and the number-entry box. The
+// message boxes, file dialogs, popup menus and the text-entry box. The
 // window tests replace these hooks to answer without a person at the screen;
 // the program itself uses the toolkit's own dialogs.
 class cUserPrompts {
@@ -22,10 +22,10 @@ public:
     static std::function<wxString(wxFileDialog& dialog)> chooseFile;
     // Pops a menu up at a window position; its command reaches the window's handlers.
     static std::function<void(wxWindow& window, wxMenu& menu)> popupMenu;
-    // As wxGetNumberFromUser: returns -1 when cancelled.
-    static std::function<long(const wxString& message, const wxString& prompt, const wxString& caption, long value,
-                              long min, long max)>
-        getNumber;
+    // As wxGetTextFromUser, opening at `value`: returns "" when cancelled.
+    static std::function<wxString(const wxString& message, const wxString& caption, const wxString& value,
+                                  wxWindow* parent)>
+        getText;
     // Shows a modal dialog and returns its result code.
     static std::function<int(wxWindow& dialog)> showModal;
 

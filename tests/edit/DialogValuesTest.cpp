@@ -84,11 +84,8 @@ TEST(BasicsValues, KeepsWhatTheDialogDoesNotShow)
     EXPECT_EQ(values.timeOut, "300");
     EXPECT_EQ(values.winPicture, "WIN1.WSA");
 
-    values.applyTo(scenario);
-    EXPECT_EQ(scenario.mapScale, 3); // no button selected
-    EXPECT_EQ(scenario.loseFlags, 0x15); // bit 4 kept
-    EXPECT_EQ(scenario.winFlags, 8);
-    EXPECT_EQ(scenario.timeOut, 300);
+    const cSetBasics unchanged = values.changesTo(scenario);
+    EXPECT_TRUE(unchanged.empty()) << "no button selected keeps the scale; bit 4 is kept";
 }
 
 TEST(BasicsValues, DoneStoresTypedValues)
@@ -100,15 +97,14 @@ TEST(BasicsValues, DoneStoresTypedValues)
     values.scaleButton = 1;
     values.lose = {false, true, false, false};
     values.briefPicture = "";
-    values.applyTo(scenario);
-    EXPECT_EQ(scenario.timeOut, 45);
-    EXPECT_EQ(scenario.mapScale, 1);
-    EXPECT_EQ(scenario.loseFlags, 2);
-    EXPECT_EQ(scenario.winFlags, 0);
+    const cSetBasics edit = values.changesTo(scenario);
+    EXPECT_EQ(edit.timeOut, 45);
+    EXPECT_EQ(edit.mapScale, 1);
+    EXPECT_EQ(edit.loseFlags, 2);
+    EXPECT_FALSE(edit.winFlags) << "only what differs is in the edit";
 
     values.timeOut = "x45";
-    values.applyTo(scenario);
-    EXPECT_EQ(scenario.timeOut, 0);
+    EXPECT_FALSE(values.changesTo(scenario).timeOut) << "x45 reads 0, as the scenario has";
 }
 
 TEST(ChoamValues, RowsFollowUnitTypeOrder)
@@ -119,10 +115,13 @@ TEST(ChoamValues, RowsFollowUnitTypeOrder)
     std::vector<std::string> counts = cChoamValues::countTexts(loaded, names);
     EXPECT_EQ(counts, (std::vector<std::string>{"0", "2", "-3", "5"}));
 
+    const std::vector<std::string> before = counts;
     counts[2] = "0";
-    const std::vector<cChoamEntry> done = cChoamValues::entries(counts, names);
-    // Types in table order, names from the table, unknown names and zero counts gone.
-    EXPECT_EQ(done, (std::vector<cChoamEntry>{{"'Thopter", 2}, {"Troopers", 5}}));
+    counts[0] = "4";
+    const std::vector<cChoamEntry> done = cChoamValues::entries(loaded, names, before, counts);
+    // Only the changed rows change: Infantry goes, Carryall comes; the others
+    // stay as written, the unknown "Thopter" and the negative count included.
+    EXPECT_EQ(done, (std::vector<cChoamEntry>{{"Troopers", 5}, {"'thopter", 2}, {"Thopter", 9}, {"Carryall", 4}}));
 }
 
 } // namespace

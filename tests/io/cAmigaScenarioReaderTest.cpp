@@ -128,7 +128,7 @@ TEST_F(cScenarioAmigaTest, HouseBlockWithoutUnitLimitKeepsTheHouse) {
     EXPECT_EQ(scenario->house(1).maxUnit, cHouse::gameDefaultMaxUnit);
     EXPECT_EQ(scenario->house(1).credits, 500);
     EXPECT_TRUE(warned("no M item; MaxUnit read as the game's default 39"));
-    const std::string saved = cScenarioIniWriter(game.game().names()).text(*scenario);
+    const std::string saved = cScenarioIniWriter(game.game().names()).text(*scenario, nullptr);
     EXPECT_NE(saved.find("Credits=500"), std::string::npos) << saved;
 }
 

@@ -59,7 +59,9 @@ protected:
     cLoadedScenario load(const std::string& member) {
         return game->game().loader().load({cScenarioSource::Kind::GameArchive, member});
     }
-    std::string text(const cScenario& scenario) { return cScenarioIniWriter(game->game().names()).text(scenario); }
+    std::string text(const cScenario& scenario, const std::shared_ptr<const IniText>& source) {
+        return cScenarioIniWriter(game->game().names()).text(scenario, source.get());
+    }
 
     std::optional<fixtures::GameState> game;
 };
@@ -80,16 +82,14 @@ TEST_F(cScenarioGameData, EveryScenarioOfTheArchiveSurvivesSavingAndReloading) {
         warnings += first.warnings.size();
         const std::vector<uint8_t> bytes =
             game->game().loader().readSource({cScenarioSource::Kind::GameArchive, entry.name});
-        EXPECT_EQ(text(*first.scenario), std::string(bytes.begin(), bytes.end()));
+        EXPECT_EQ(text(*first.scenario, first.text), std::string(bytes.begin(), bytes.end()));
 
         cScenario fresh(*first.scenario);
-        fresh.sourceText.reset();
-        const std::string saved = text(fresh);
+        const std::string saved = text(fresh, nullptr);
         const cLoadedScenario again = game->game().loader().fromBytes(std::vector<uint8_t>(saved.begin(), saved.end()),
                                                                      cScenarioSource::Kind::IniFile);
         EXPECT_TRUE(again.warnings.empty()) << again.warnings.front().text();
-        again.scenario->sourceText.reset();
-        EXPECT_EQ(text(*again.scenario), saved);
+        EXPECT_EQ(text(*again.scenario, again.text), saved);
         EXPECT_EQ(shownTiles(again.scenario->grid()), shownTiles(first.scenario->grid()));
     }
     EXPECT_EQ(scenarios, 66u);
@@ -105,8 +105,8 @@ TEST_F(cScenarioGameData, EveryScenarioOfTheArchiveSurvivesSavingAndReloading) {
 TEST_F(cScenarioGameData, EditsOfAGameScenarioChangeOnlyTheirLines) {
     cLoadedScenario loaded = load("SCENH022.INI");
     cScenario& s = *loaded.scenario;
-    const std::string before = text(s);
-    s.edit([](cScenario& d) {
+    const std::string before = text(s, loaded.text);
+    [](cScenario& d) {
         d.winFlags = 7;
         d.seed = 393;
         d.house(0).credits = 1200;
@@ -119,8 +119,8 @@ TEST_F(cScenarioGameData, EditsOfAGameScenarioChangeOnlyTheirLines) {
         reinforcements[14].time = 31;
         d.reinforcements = reinforcements;
         d.house(0).addUnit(d.house(0).units.begin()->first, 256, 2000, 0, 0);
-    });
-    const std::string after = text(s);
+    }(s);
+    const std::string after = text(s, loaded.text);
     EXPECT_EQ(linesOnlyIn(before, after),
               (std::vector<std::string>{"15=Sardaukar,Troopers,Enemybase,30+", "3=Ordos,Normal,Track,4,6", "Credits=1000",
                                         "Seed=392", "Tank=6", "WinFlags=3"}));
@@ -136,26 +136,24 @@ TEST_F(cScenarioGameData, EditsOfAGameScenarioChangeOnlyTheirLines) {
 // one leave every other exactly as it was.
 TEST_F(cScenarioGameData, TwoScenariosSideBySideStayApart) {
     cLoadedScenario kept = load("SCENH005.INI");
-    const std::string keptText = text(*kept.scenario);
+    const std::string keptText = text(*kept.scenario, kept.text);
     const std::vector<int> keptTiles = shownTiles(kept.scenario->grid());
     const size_t keptObjects = objectCount(*kept.scenario);
     ASSERT_GT(keptObjects, 0u);
     {
         cLoadedScenario other = load("SCENO022.INI");
         auto copy = std::make_unique<cScenario>(*kept.scenario);
-        EXPECT_EQ(text(*copy), keptText);
+        EXPECT_EQ(text(*copy, kept.text), keptText);
         EXPECT_EQ(shownTiles(copy->grid()), keptTiles);
 
-        copy->edit([](cScenario& s) {
-            for (int index = 0; index < cScenario::houseCount; ++index)
-                s.house(index).clearObjects();
-            s.seed = 12345;
-            s.buildMap();
-        });
-        other.scenario->edit([](cScenario& s) { s.house(0).clearObjects(); });
-        EXPECT_NE(text(*copy), keptText);
+        for (int index = 0; index < cScenario::houseCount; ++index)
+            copy->house(index).clearObjects();
+        copy->seed = 12345;
+        copy->buildMap();
+        other.scenario->house(0).clearObjects();
+        EXPECT_NE(text(*copy, kept.text), keptText);
     }
-    EXPECT_EQ(text(*kept.scenario), keptText);
+    EXPECT_EQ(text(*kept.scenario, kept.text), keptText);
     EXPECT_EQ(shownTiles(kept.scenario->grid()), keptTiles);
     EXPECT_EQ(objectCount(*kept.scenario), keptObjects);
     EXPECT_FALSE(kept.scenario->modified());
@@ -170,7 +168,7 @@ TEST_F(cScenarioGameData, ConcreteOutsideThePlayAreaIsKeptButNotOnTheMap) {
     EXPECT_EQ(cell.occupant, nullptr);
     EXPECT_EQ(cell.overlayTile, cMapCell::noOverlay);
     EXPECT_EQ(loaded.scenario->objectsAt(1331).size(), 1u);
-    EXPECT_NE(text(*loaded.scenario).find("GEN1331=Ordos,Concrete"), std::string::npos);
+    EXPECT_NE(text(*loaded.scenario, loaded.text).find("GEN1331=Ordos,Concrete"), std::string::npos);
 }
 
 } // namespace

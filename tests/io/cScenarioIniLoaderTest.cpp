@@ -1,3 +1,4 @@
+#include "edit/cSetBasics.h"
 #include "model/cScenario.h"
 
 #include "formats/Exception.h"
@@ -31,8 +32,7 @@ protected:
     // The fresh form, which a scenario without a source text saves as.
     std::string iniText() {
         cScenario fresh(*scenario);
-        fresh.sourceText.reset();
-        return cScenarioIniWriter(game.game().names()).text(fresh);
+        return cScenarioIniWriter(game.game().names()).text(fresh, nullptr);
     }
     std::vector<std::string> warnings() const {
         std::vector<std::string> lines;
@@ -131,21 +131,22 @@ TEST_F(cScenarioTest, ReadsEveryValueOfTheFile) {
     EXPECT_TRUE(warned("[CHOAM] Worm"));
 }
 
+// The layout of the game's own files: no line before the first section, a
+// blank line after each section but the last.
 TEST_F(cScenarioTest, SavesTheGamesFileForm) {
     load(kFullScenario);
     EXPECT_EQ(iniText(),
-              "\r\n"
               "[BASIC]\r\nLosePicture=LOSE.WSA\r\nWinPicture=WIN.WSA\r\nBriefPicture=BRIEF.WSA\r\n"
-              "TimeOut=-5\r\nMapScale=1\r\nCursorPos=728\r\nTacticalPos=465\r\nLoseFlags=1\r\nWinFlags=3\r\n"
-              "[MAP]\r\nField=900,1300\r\nBloom=88,527\r\nSpecial=600\r\nSeed=-25536\r\n"
-              "[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnit=20\r\n"
-              "[Atreides]\r\nQuota=4464\r\nCredits=65535\r\nBrain=Human\r\nMaxUnit=25\r\n"
-              "[Ordos]\r\nQuota=1\r\nCredits=2\r\nBrain=CPU\r\nMaxUnit=0\r\n"
-              "[CHOAM]\r\nBuggy=5\r\nTank=-3\r\n"
-              "[TEAMS]\r\n1=Harkonnen,Staging,Tracked,2,4\r\n2=Atreides,Flee,Foot,1,3\r\n"
-              "[STRUCTURES]\r\nGEN3309=Harkonnen,Slab\r\nID000=Harkonnen,Keep,200,2000\r\nGEN1234=Atreides,Wall\r\n"
+              "TimeOut=-5\r\nMapScale=1\r\nCursorPos=728\r\nTacticalPos=465\r\nLoseFlags=1\r\nWinFlags=3\r\n\r\n"
+              "[MAP]\r\nField=900,1300\r\nBloom=88,527\r\nSpecial=600\r\nSeed=-25536\r\n\r\n"
+              "[Harkonnen]\r\nQuota=0\r\nCredits=300\r\nBrain=CPU\r\nMaxUnit=20\r\n\r\n"
+              "[Atreides]\r\nQuota=4464\r\nCredits=65535\r\nBrain=Human\r\nMaxUnit=25\r\n\r\n"
+              "[Ordos]\r\nQuota=1\r\nCredits=2\r\nBrain=CPU\r\nMaxUnit=0\r\n\r\n"
+              "[CHOAM]\r\nBuggy=5\r\nTank=-3\r\n\r\n"
+              "[TEAMS]\r\n1=Harkonnen,Staging,Tracked,2,4\r\n2=Atreides,Flee,Foot,1,3\r\n\r\n"
+              "[STRUCTURES]\r\nGEN3309=Harkonnen,Slab\r\nID000=Harkonnen,Keep,200,2000\r\nGEN1234=Atreides,Wall\r\n\r\n"
               "[UNITS]\r\nID001=Harkonnen,Tank,256,3378,44,Area Guard\r\nID002=Atreides,Buggy,128,3374,64,Guard\r\n"
-              "ID003=Ordos,Quad,256,100,0,Move\r\n"
+              "ID003=Ordos,Quad,256,100,0,Move\r\n\r\n"
               "[REINFORCEMENTS]\r\n0=Harkonnen,Buggy,Homebase,12+\r\n1=Atreides,Tank,North,5\r\n");
 }
 
@@ -302,7 +303,7 @@ TEST_F(cScenarioTest, ValuesBeyondSixteenBitsOrNoNumberAreWarnedAndKept) {
     EXPECT_TRUE(warned("Credits: 999999 does not fit 16 bits (the low 16 bits are 16959); read as 16959"));
     EXPECT_TRUE(warned("MaxUnit: 70000 does not fit 16 bits"));
     EXPECT_TRUE(warned("health 70000 does not fit 16 bits (the low 16 bits are 4464); read as 4464"));
-    EXPECT_EQ(cScenarioIniWriter(game.game().names()).text(s), text);
+    EXPECT_EQ(cScenarioIniWriter(game.game().names()).text(s, loaded.text.get()), text);
 }
 
 TEST_F(cScenarioTest, LetterCaseFallbackAndMissingMaxUnit) {
@@ -326,8 +327,8 @@ TEST_F(cScenarioTest, LetterCaseFallbackAndMissingMaxUnit) {
 
 TEST_F(cScenarioTest, UnknownSectionsKeysAndRepeatsAreReported) {
     load("[BASIC]\r\nColour=3\r\n[EXTRA]\r\nA=1\r\n[UNITS]\r\nID1=Harkonnen,Tank,256,10,0,Guard\r\nID1=Harkonnen,Tank,256,11,0,Guard\r\n");
-    EXPECT_TRUE(warned("[BASIC] Colour: key not known here; not kept"));
-    EXPECT_TRUE(warned("[EXTRA]: section not known; not kept"));
+    EXPECT_TRUE(warned("[BASIC] Colour: key not known here; not read; kept in the file as written"));
+    EXPECT_TRUE(warned("[EXTRA]: section not known; not read; kept in the file as written"));
     EXPECT_TRUE(warned("[UNITS] ID1: the key name repeats an earlier key"));
     EXPECT_EQ(house(0).units.size(), 2u) << "both keys yield the first key's value, as in the game";
 }
@@ -356,14 +357,14 @@ TEST_F(cScenarioTest, SaveFailureSaysWhyAndKeepsTheFile) {
     cSession& session = game.session();
     session.replaceDocument(std::move(loaded.scenario), {});
     scenario = &session.document();
-    session.edit("Test", [](cScenario& s) { s.winFlags = 7; });
+    session.apply(cSetBasics{{}, {}, {}, 7});
     EXPECT_TRUE(scenario->modified());
     EXPECT_THROW(session.save((dir.path() / "missing" / "SCEN.INI").string()), formats::FileException);
     EXPECT_TRUE(scenario->modified()) << "a failed save leaves the changes unsaved";
     session.save(path);
     EXPECT_FALSE(scenario->modified());
     const std::vector<uint8_t> saved = readWholeFile(path);
-    EXPECT_EQ(std::string(saved.begin(), saved.end()), cScenarioIniWriter(game.game().names()).text(*scenario));
+    EXPECT_EQ(std::string(saved.begin(), saved.end()), cScenarioIniWriter(game.game().names()).text(*scenario, session.sourceText().get()));
 }
 
 } // namespace

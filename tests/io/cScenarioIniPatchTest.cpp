@@ -67,7 +67,7 @@ protected:
                                                 cScenarioSource::Kind::IniFile);
         return *loaded.scenario;
     }
-    std::string saved() { return cScenarioIniWriter(game.game().names()).text(*loaded.scenario); }
+    std::string saved() { return cScenarioIniWriter(game.game().names()).text(*loaded.scenario, loaded.text.get()); }
     // Saved text against the source: the lines removed and the lines added.
     void expectChanges(const std::vector<std::string>& removed, const std::vector<std::string>& added) {
         const std::string text = saved();
@@ -94,7 +94,7 @@ TEST_F(cScenarioIniPatch, AnUnchangedScenarioSavesByteForByte) {
     load(kSource);
     EXPECT_EQ(saved(), kSource);
     cScenario copy(*loaded.scenario);
-    EXPECT_EQ(cScenarioIniWriter(game.game().names()).text(copy), kSource);
+    EXPECT_EQ(cScenarioIniWriter(game.game().names()).text(copy, loaded.text.get()), kSource);
 }
 
 // One edit as each dialog and the map panel make it changes only its lines;
@@ -150,22 +150,22 @@ TEST_F(cScenarioIniPatch, RemovedObjectsAndListEntriesLoseTheirLines) {
     s.reinforcements.push_back({kAtreides, firstUnit(kHarkonnen).typeIndex, 0, 9, false});
     s.reinforcements.push_back({kAtreides, firstUnit(kHarkonnen).typeIndex, 0, 10, false});
     const std::string text = saved();
+    // Only the deleted entries' lines go; the reinforcement that stays keeps
+    // its key (its slot in the game) and the new ones take the free slots.
     EXPECT_EQ(linesOnlyIn(kSource, text),
-              (std::vector<std::string>{"0=Atreides,Tank,Enemybase,5", "1=Harkonnen,Buggy,Homebase,12+",
-                                        "2=Atreides,Flee,Foot,1,3",
+              (std::vector<std::string>{"1=Harkonnen,Buggy,Homebase,12+", "2=Atreides,Flee,Foot,1,3",
                                         "ID000=Atreides,Buggy,128,3374,64,Guard", "ID000=Harkonnen,Keep,200,2000",
                                         "Tank=5"}));
-    EXPECT_EQ(linesOnlyIn(text, kSource).size(), 3u);
-    EXPECT_NE(text.find("1=Atreides,Tank,Enemybase,5\r\n"), std::string::npos);
-    EXPECT_NE(text.find("0=Atreides,Tank,"), std::string::npos);
+    EXPECT_EQ(linesOnlyIn(text, kSource).size(), 2u);
+    EXPECT_NE(text.find("0=Atreides,Tank,Enemybase,5"), std::string::npos);
+    EXPECT_NE(text.find("1=Atreides,Tank,"), std::string::npos);
     EXPECT_NE(text.find("2=Atreides,Tank,"), std::string::npos);
 }
 
 TEST_F(cScenarioIniPatch, ANewScenarioIsWrittenFresh) {
     load(kSource);
     cScenario fresh(*loaded.scenario);
-    fresh.sourceText.reset();
-    const std::string text = cScenarioIniWriter(game.game().names()).text(fresh);
+    const std::string text = cScenarioIniWriter(game.game().names()).text(fresh, nullptr);
     EXPECT_NE(text.find("[BASIC]\r\nLosePicture=\"LOST;BILD.WSA\""), std::string::npos);
     EXPECT_NE(text.find("ID000=Harkonnen,Keep,200,2000"), std::string::npos);
     EXPECT_NE(text.find("0=Harkonnen,Buggy,Homebase,12+"), std::string::npos);

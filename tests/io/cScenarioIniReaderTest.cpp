@@ -58,10 +58,10 @@ TEST(cScenarioIniReader, ReportsWhatNothingAskedFor) {
     Reader r("Loose=1\r\n[BASIC]\r\nWinFlags=1\r\nExtra=2\r\n[FOO]\r\nX=1\r\n[BASIC]\r\nWinFlags=5\r\n");
     r.ini.readInt("BASIC", "WinFlags", 0);
     r.ini.reportUnused();
-    EXPECT_TRUE(r.warned("line 1: [] Loose: keys before the first section are not known; not kept"));
-    EXPECT_TRUE(r.warned("line 4: [BASIC] Extra: key not known here; not kept"));
-    EXPECT_TRUE(r.warned("line 5: [FOO]: section not known; not kept"));
-    EXPECT_TRUE(r.warned("line 7: [BASIC]: the section appears again; only its first appearance is read; not kept"));
+    EXPECT_TRUE(r.warned("line 1: [] Loose: keys before the first section are not known; not read; kept in the file as written"));
+    EXPECT_TRUE(r.warned("line 4: [BASIC] Extra: key not known here; not read; kept in the file as written"));
+    EXPECT_TRUE(r.warned("line 5: [FOO]: section not known; not read; kept in the file as written"));
+    EXPECT_TRUE(r.warned("line 7: [BASIC]: the section appears again; only its first appearance is read; not read; kept in the file as written"));
     EXPECT_EQ(r.warnings.size(), 4u);
 }
 

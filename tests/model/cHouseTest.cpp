@@ -71,6 +71,8 @@ public:
     const cLandscapeTables& landscapeTables() override { return tables; }
     cPlayArea playArea(int) override { return {0, 0, 64, 64}; }
     bool inPlayArea(uint16_t position) override { return playArea(0).holds(position); }
+    cObjectId newObjectId() override { return nextObjectId++; }
+    cObjectId nextObjectId = 1;
 
     cGameExe exe;
     cLandscapeTables tables = fixtures::syntheticLandscapeTables();
@@ -128,10 +130,6 @@ TEST_F(HouseTest, UnitTakesItsFieldsAndCell) {
     EXPECT_EQ(unit->health, 200);
     EXPECT_EQ(unit->owner, &house);
     EXPECT_EQ(grid[300].occupant, unit);
-    EXPECT_EQ(grid[300].select(), unit);
-    EXPECT_EQ(unit->selected, 1);
-    grid[300].deselect();
-    EXPECT_EQ(unit->selected, 0);
 
     std::unique_ptr<cUnit> pending = house.makeUnit(3, 256, cObject::offMap, 0, 0);
     EXPECT_TRUE(house.units.size() == 1);

@@ -60,13 +60,10 @@ TEST(cScenario, EditingOrDestroyingOneLeavesTheOtherAsItWas) {
     const cObject* unitBefore = d.original.grid()[100].occupant;
     {
         auto copy = std::make_unique<cScenario>(d.original);
-        copy->edit([](cScenario& s) {
-            s.house(0).clearObjects();
-            s.house(1).clearObjects();
-            s.seed = 5;
-            s.house(0).credits = 1;
-        });
-        EXPECT_TRUE(copy->modified());
+        copy->house(0).clearObjects();
+        copy->house(1).clearObjects();
+        copy->seed = 5;
+        copy->house(0).credits = 1;
     }
     EXPECT_EQ(d.original.seed, 77);
     EXPECT_EQ(d.original.house(0).credits, 1200);
@@ -82,7 +79,8 @@ TEST(cScenario, EditingOrDestroyingOneLeavesTheOtherAsItWas) {
 TEST(cScenario, WallsAndSlabsOutsideThePlayAreaAreKeptButNotPlaced) {
     Documents d;
     cScenario& s = d.original;
-    s.edit([](cScenario& e) { e.mapScale = 1; }); // columns and rows 16-47
+    s.mapScale = 1;
+    s.placeObjectsAnew(); // columns and rows 16-47
     const uint16_t outside = 20 * 64 + 10;
     const uint16_t inside = 20 * 64 + 20;
     s.house(0).addStructure(cStructure::wallType, 256, outside);
@@ -96,10 +94,12 @@ TEST(cScenario, WallsAndSlabsOutsideThePlayAreaAreKeptButNotPlaced) {
     EXPECT_NE(s.grid()[outside + 64].occupant, nullptr) << "other structures are placed anywhere";
     EXPECT_EQ(s.house(0).structures.size(), 4u) << "kept in the scenario";
 
-    s.edit([](cScenario& e) { e.mapScale = 0; });
+    s.mapScale = 0;
+    s.placeObjectsAnew();
     EXPECT_NE(s.grid()[outside].occupant, nullptr);
     EXPECT_NE(s.grid()[outside + 1].overlayTile, cMapCell::noOverlay);
-    s.edit([](cScenario& e) { e.mapScale = 1; });
+    s.mapScale = 1;
+    s.placeObjectsAnew();
     EXPECT_EQ(s.grid()[outside].occupant, nullptr);
     EXPECT_NE(s.grid()[100].occupant, nullptr) << "units stay on their cells";
 }

@@ -1,3 +1,4 @@
+#include "model/cStructure.h"
 #include "render/cScreenPlayfield.h"
 
 #include "fixtures/RenderWorld.h"
@@ -26,7 +27,7 @@ TEST(PlayfieldPicture, MatchesTheDrawing) {
         world.map[p].tile = 100;
     world.tactical = 10 * 64 + 1;
     world.cursor = 10 * 64 + 2;
-    world.house(0).addStructure(3, 256, 10 * 64 + 1);
+    world.selection = {static_cast<const cObject*>(world.house(0).addStructure(3, 256, 10 * 64 + 1))};
     world.house(0).addUnit(0, 256, 11 * 64 + 3, 0, 0);
 
     cScreenPlayfield playfield(world);

@@ -67,7 +67,10 @@ struct Scene {
             world->placePendingAt(position);
             playfield().invalidate();
         }
-        playfield().select(position);
+        const cMapCell* cell = world->grid()->at(position);
+        world->selection.clear();
+        if (cell && cell->occupant)
+            world->selection.push_back(cell->occupant);
     }
     uint32_t pixel(int x, int y) const { return target.pixel(x, y); }
     // Whether the rectangle [x0, x1) x [y0, y1), and nothing in the
@@ -108,7 +111,6 @@ TEST(cScreenPlayfield, StartsFromTheScenariosViewCursorAndMapScale) {
     cScreenPlayfield& p = s.playfield();
     EXPECT_EQ(p.viewX, 20);
     EXPECT_EQ(p.viewY, 17);
-    EXPECT_EQ(p.selectedCell(), &s.world->map[at(3, 4)]);
     EXPECT_EQ(p.playArea().x, 16);
     EXPECT_EQ(p.playArea().width, 32);
     EXPECT_EQ(p.width, 64);
@@ -271,12 +273,12 @@ TEST(cScreenPlayfield, SelectedUnitShowsTheMarkOverItsCell) {
     static_cast<uint8_t*>(mark->pixels)[15 * mark->pitch + 15] = 252;
     cUnit* unit = s.world->house(0).addUnit(kTank, 256, at(11, 10), 0, 0);
     s.click(20, 5);
-    EXPECT_EQ(unit->selected, 1);
+    EXPECT_TRUE(s.world->isSelected(unit));
     s.draw();
     EXPECT_EQ(s.pixel(16, 0), colourOf(251));
     EXPECT_EQ(s.pixel(31, 15), colourOf(252));
     s.click(40, 5);
-    EXPECT_EQ(unit->selected, 0);
+    EXPECT_FALSE(s.world->isSelected(unit));
 }
 
 // A sandworm's shape is a mask: each of its pixels shows the ground a few
@@ -306,9 +308,9 @@ TEST(cScreenPlayfield, UnitOnConcreteIsDrawnAndSelected) {
     EXPECT_TRUE(s.fills(20, 4, 28, 12, colourOf(kBodyColour)));
     EXPECT_EQ(s.pixel(16, 0), colourOf(140));
     s.click(1, 1);
-    EXPECT_EQ(first->selected, 1);
+    EXPECT_TRUE(s.world->isSelected(first));
     s.click(17, 1);
-    EXPECT_EQ(second->selected, 1);
+    EXPECT_TRUE(s.world->isSelected(second));
 }
 
 // The 2 x 2 structure's top-left cell is left of the view: only its right
@@ -365,9 +367,8 @@ TEST(cScreenPlayfield, ClickPlacesTheWaitingObject) {
     s.world->pending = s.world->house(1).makeStructure(kSmallStructure, 256, 0xFFFF);
     s.click(20, 20);
     EXPECT_EQ(s.world->pending, nullptr);
-    EXPECT_EQ(s.playfield().selectedCell(), &s.world->map[at(11, 11)]);
     ASSERT_NE(s.world->map[at(11, 11)].occupant, nullptr);
-    EXPECT_EQ(s.world->map[at(11, 11)].occupant->selected, 1);
+    EXPECT_TRUE(s.world->isSelected(s.world->map[at(11, 11)].occupant));
     s.draw();
     EXPECT_EQ(s.pixel(16, 20), kWhite) << "the new structure is outlined";
     EXPECT_EQ(s.pixel(24, 24), colourOf(160));
@@ -377,7 +378,7 @@ TEST(cScreenPlayfield, ClickPlacesTheWaitingObject) {
     s.draw();
     EXPECT_EQ(s.pixel(40, 24), colourOf(kBodyColour));
     auto* unit = static_cast<cUnit*>(s.world->map[at(12, 11)].occupant);
-    EXPECT_EQ(unit->selected, 1);
+    EXPECT_TRUE(s.world->isSelected(unit));
     EXPECT_EQ(unit->bodyOrientation[2], 64);
     EXPECT_EQ(unit->action, RenderWorld::areaGuard);
 }

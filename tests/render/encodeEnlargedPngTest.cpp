@@ -1,3 +1,4 @@
+#include "fixtures/stageDocument.h"
 #include "render/encodeEnlargedPng.h"
 
 #include "fixtures/GameFolderBuilder.h"
@@ -151,7 +152,7 @@ TEST(wholeMapPicture, BandsJoinIntoTheWholePicture) {
     fixtures::GameState state(folder.write(dir));
     cSession& session = state.session();
     session.open({cScenarioSource::Kind::GameArchive, "BANDS.INI"});
-    session.edit("Place Units", [](cScenario& scenario) {
+    fixtures::stageDocument(session, [](cScenario& scenario) {
         for (uint16_t row = 0; row < 64; ++row)
             for (uint16_t column : {20, 21})
                 scenario.house(0).addUnit(uint16_t((row + column) % 2), 256, uint16_t(row * 64 + column + row % 2),

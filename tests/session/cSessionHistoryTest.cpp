@@ -1,3 +1,5 @@
+#include "edit/cEdit.h"
+#include "edit/cSetBasics.h"
 #include "session/cSession.h"
 
 #include "fixtures/DemoDataSet.h"
@@ -38,12 +40,13 @@ protected:
     }
     void place(cObject::Kind kind, uint16_t type, uint16_t position) {
         session().choosePending(kind, type);
-        ASSERT_TRUE(session().placePendingAt(position));
+        ASSERT_EQ(session().placementRefusal(position), "");
+        session().apply(cPlaceObjects{{*session().pendingPlacement(position)}});
     }
     // The scenario as the INI writer puts it: what a save would hold.
     std::string saved() {
         const std::string path = (folder.path() / "written.ini").string();
-        cScenarioIniWriter(game.game().names()).save(document(), path);
+        cScenarioIniWriter(game.game().names()).save(document(), session().sourceText().get(), path);
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -115,23 +118,17 @@ TEST_F(cSessionHistoryTest, UndoRestoresTheWholeScenarioExactly) {
     const uint16_t wall = freeCell(3);
     place(cObject::Kind::Structure, cStructure::wallType, wall);
     place(cObject::Kind::Structure, cStructure::wallType, static_cast<uint16_t>(wall + 1));
-    session().edit("Rotate", [](cScenario& s) {
-        for (int index = 0; index < cScenario::houseCount; ++index)
-            for (auto& entry : s.house(index).units)
-                entry.second->bodyOrientation[2] = static_cast<uint8_t>(entry.second->bodyOrientation[2] + 64);
-    });
-    session().edit("Delete", [](cScenario& s) {
-        for (int index = 0; index < cScenario::houseCount; ++index)
-            if (!s.house(index).structures.empty()) {
-                s.house(index).removeStructure(s.house(index).structures.begin()->second.get());
-                return;
-            }
-    });
-    session().edit("Basics", [](cScenario& s) {
-        s.seed = 4242;
-        s.fieldList = "2080";
-        s.buildMap();
-    });
+    cRotateUnits rotate;
+    cDeleteObjects remove;
+    for (int index = 0; index < cScenario::houseCount; ++index) {
+        for (const auto& entry : document().house(index).units)
+            rotate.ids.push_back(entry.second->id);
+        if (remove.ids.empty() && !document().house(index).structures.empty())
+            remove.ids.push_back(document().house(index).structures.begin()->second->id);
+    }
+    session().apply(rotate);
+    session().apply(remove);
+    session().apply(cEditMapList{cEditMapList::List::Field, cEditMapList::Change::Add, 2080});
     while (session().undo()) {
     }
     EXPECT_EQ(saved(), loaded);
@@ -141,11 +138,11 @@ TEST_F(cSessionHistoryTest, UndoRestoresTheWholeScenarioExactly) {
 }
 
 TEST_F(cSessionHistoryTest, AnEditThatChangesNothingRecordsNoStep) {
-    session().edit("Teams", [](cScenario&) {});
+    session().apply(cSetTeams{document().teams});
     EXPECT_FALSE(session().history().canUndo());
     EXPECT_FALSE(document().modified());
-    session().edit("Teams", [](cScenario& s) { s.teams.push_back(cTeam{1, 2, 3, 4, 5}); });
-    session().edit("Teams", [](cScenario& s) { s.teams.back().maxUnits = 5; });
+    session().apply(cSetTeams{{cTeam{1, 2, 3, 4, 5}}});
+    session().apply(cSetTeams{{cTeam{1, 2, 3, 4, 5}}});
     EXPECT_EQ(session().history().undoCount(), 1u);
     EXPECT_EQ(session().history().undoName(), "Teams");
 }
@@ -153,9 +150,9 @@ TEST_F(cSessionHistoryTest, AnEditThatChangesNothingRecordsNoStep) {
 // The view keeps its position in the scenario without an edit; that is no
 // step and no unsaved change, and an undo does not take a step with it.
 TEST_F(cSessionHistoryTest, ChangesOutsideAnEditAreNoStep) {
-    session().edit("Time", [](cScenario& s) { s.timeOut = 77; });
+    session().apply(cSetBasics{77});
     document().tacticalPos = 1234;
-    session().edit("Time", [](cScenario& s) { s.timeOut = 77; });
+    session().apply(cSetBasics{77});
     EXPECT_EQ(session().history().undoCount(), 1u);
     ASSERT_TRUE(session().undo());
     EXPECT_FALSE(document().modified());
@@ -165,13 +162,13 @@ TEST_F(cSessionHistoryTest, ChangesOutsideAnEditAreNoStep) {
 }
 
 TEST_F(cSessionHistoryTest, TheUnsavedMarkFollowsTheSavedState) {
-    session().edit("Time", [](cScenario& s) { s.timeOut = 1; });
+    session().apply(cSetBasics{1});
     const std::string path = (folder.path() / "SAVED.INI").string();
     session().save(path);
     EXPECT_EQ(session().source().kind, cScenarioSource::Kind::IniFile);
     EXPECT_EQ(session().source().name, path);
     EXPECT_FALSE(document().modified());
-    session().edit("Time", [](cScenario& s) { s.timeOut = 2; });
+    session().apply(cSetBasics{2});
     EXPECT_TRUE(document().modified());
     session().undo();
     EXPECT_FALSE(document().modified());
@@ -183,7 +180,7 @@ TEST_F(cSessionHistoryTest, TheUnsavedMarkFollowsTheSavedState) {
 
     // A new step from an earlier state makes the saved one unreachable.
     session().undo();
-    session().edit("Time", [](cScenario& s) { s.timeOut = 3; });
+    session().apply(cSetBasics{3});
     session().undo();
     session().redo();
     EXPECT_TRUE(document().modified());
@@ -205,7 +202,7 @@ TEST_F(cSessionHistoryTest, CreateIsOneStepThatTakesItsSourceAlong) {
 }
 
 TEST_F(cSessionHistoryTest, LoadingStartsTheHistoryOver) {
-    session().edit("Time", [](cScenario& s) { s.timeOut = 1; });
+    session().apply(cSetBasics{1});
     session().open({cScenarioSource::Kind::GameArchive, DemoDataSet::scenarioNames[1]});
     EXPECT_FALSE(session().history().canUndo());
     EXPECT_FALSE(session().history().canRedo());
@@ -214,7 +211,7 @@ TEST_F(cSessionHistoryTest, LoadingStartsTheHistoryOver) {
 
 TEST_F(cSessionHistoryTest, AThousandStepsAreKeptAndTheOldestGo) {
     for (int step = 1; step <= static_cast<int>(cEditHistory::depth) + 5; ++step)
-        session().edit("Time", [step](cScenario& s) { s.timeOut = step; });
+        session().apply(cSetBasics{step});
     EXPECT_EQ(session().history().undoCount(), cEditHistory::depth);
     while (session().undo()) {
     }
@@ -241,7 +238,7 @@ TEST_F(cSessionHistoryTest, StackedObjectsKeepTheirOrder) {
     place(cObject::Kind::Unit, 9, cell);
     ASSERT_NE(document().grid()[cell].occupant, nullptr);
     ASSERT_TRUE(document().grid()[cell].occupant->isUnit());
-    session().edit("Time", [](cScenario& s) { s.timeOut = 9; });
+    session().apply(cSetBasics{9});
     session().undo();
     session().undo();
     session().redo();

@@ -1,3 +1,5 @@
+#include "edit/cEdit.h"
+#include "fixtures/stageDocument.h"
 #include "session/cSession.h"
 
 #include "fixtures/DemoDataSet.h"
@@ -33,6 +35,44 @@ protected:
         return position;
     }
 
+    // What the map's place and select tools do, as edit values.
+    bool placePendingAt(uint16_t position) {
+        if (!session().placementRefusal(position).empty())
+            return false;
+        session().apply(cPlaceObjects{{*session().pendingPlacement(position)}});
+        return true;
+    }
+    int placePendingAlong(const std::vector<uint16_t>& path) {
+        cPlaceObjects stroke;
+        stroke.stroke = true;
+        for (uint16_t position : path)
+            stroke.objects.push_back(*session().pendingPlacement(position));
+        const size_t before = objectCount();
+        session().apply(stroke);
+        return static_cast<int>(objectCount() - before);
+    }
+    size_t objectCount() {
+        size_t count = 0;
+        for (int index = 0; index < cScenario::houseCount; ++index)
+            count += session().document().house(index).units.size() + session().document().house(index).structures.size();
+        return count;
+    }
+    void selectAt(uint16_t cell) {
+        const std::vector<cObject*> objects = session().document().objectsAt(cell);
+        size_t next = 0;
+        for (size_t k = 0; k < objects.size(); ++k)
+            if (session().selection().size() == 1 && objects[k]->id == session().selection().front())
+                next = (k + 1) % objects.size();
+        session().select(objects.empty() ? std::vector<cObjectId>{} : std::vector<cObjectId>{objects[next]->id});
+    }
+    cObject* selected() { return session().selectedObject(); }
+    bool deleteSelected() {
+        if (session().selection().empty())
+            return false;
+        session().apply(cDeleteObjects{session().selection()});
+        return true;
+    }
+
     fixtures::GameState game;
     std::vector<cSessionChange> changes;
 };
@@ -45,7 +85,7 @@ TEST_F(cSessionTest, PlacingIsAnEditOfTheScenario) {
     ASSERT_NE(session().pending(), nullptr);
     EXPECT_EQ(session().pending()->owner, &session().document().house(1));
     const uint16_t position = freeCell();
-    EXPECT_TRUE(session().placePendingAt(position));
+    EXPECT_TRUE(placePendingAt(position));
     EXPECT_NE(session().pending(), nullptr);
     EXPECT_TRUE(session().document().modified());
     auto* unit = dynamic_cast<cUnit*>(session().document().grid().at(position)->occupant);
@@ -55,7 +95,7 @@ TEST_F(cSessionTest, PlacingIsAnEditOfTheScenario) {
     EXPECT_EQ(unit->action, game.game().names().action("Area Guard"));
     EXPECT_NE(std::find(changes.begin(), changes.end(), cSessionChange::DocumentEdited), changes.end());
     EXPECT_FALSE(session().placementRefusal(position).empty());
-    EXPECT_FALSE(session().placePendingAt(position)) << "the cell is taken";
+    EXPECT_FALSE(placePendingAt(position)) << "the cell is taken";
     EXPECT_EQ(session().document().objectsAt(position).size(), 1u);
 }
 
@@ -78,7 +118,7 @@ TEST_F(cSessionTest, WaitingObjectFollowsTheOpenScenarioAndTheHouse) {
 TEST_F(cSessionTest, PreviewNeverChangesTheOpenScenario) {
     const int seed = session().document().seed;
     session().choosePending(cObject::Kind::Unit, 0);
-    session().placePendingAt(freeCell());
+    placePendingAt(freeCell());
     auto preview = std::make_unique<cScenario>(session().document());
     preview->seed = 12345;
     preview->buildMap();
@@ -98,7 +138,7 @@ TEST_F(cSessionTest, PreviewNeverChangesTheOpenScenario) {
 
 // "Create" gives an empty scenario on the seed; the houses keep their settings.
 TEST_F(cSessionTest, NewScenarioIsEmptyAndKeepsTheHouseSettings) {
-    session().edit("Test", [](cScenario& s) { s.house(2).credits = 1500; });
+    session().apply(cSetHouses{{{2, cSetHouses::Settings{1500, 0, 0, "CPU"}}}});
     std::unique_ptr<cScenario> made = session().makeNewScenario(777);
     EXPECT_EQ(made->seed, 777);
     EXPECT_EQ(made->house(2).credits, 1500);
@@ -108,6 +148,30 @@ TEST_F(cSessionTest, NewScenarioIsEmptyAndKeepsTheHouseSettings) {
     session().replaceDocument(std::move(made), {});
     EXPECT_EQ(session().source().kind, cScenarioSource::Kind::None);
     EXPECT_EQ(changes.back(), cSessionChange::DocumentReplaced);
+}
+
+// A new scenario is read from nowhere: its first save writes it afresh,
+// with nothing of the file open before it, and an undo brings that file's
+// text back for the next save.
+TEST_F(cSessionTest, SaveAfterNewScenarioKeepsNothingOfTheOldFile) {
+    TempDir folder;
+    const std::string old = folder.write("OLD.INI", std::string("; the old file's comment\r\n[BASIC]\r\nTimeOut=3\r\n"
+                                                                "[NOTES]\r\nSecret=keep me\r\n"));
+    session().openFile(old);
+    session().createScenario(5);
+    const std::string made = (folder.path() / "NEW.INI").string();
+    session().save(made);
+    const std::vector<uint8_t> bytes = readWholeFile(made);
+    const std::string text(bytes.begin(), bytes.end());
+    for (const char* leftover : {"the old file's comment", "[NOTES]", "Secret=keep me", "TimeOut=3"})
+        EXPECT_EQ(text.find(leftover), std::string::npos) << leftover;
+    EXPECT_EQ(text.rfind("[BASIC]\r\n", 0), 0u) << "the first line is the first section";
+
+    ASSERT_TRUE(session().undo());
+    ASSERT_NE(session().sourceText(), nullptr);
+    session().save(old);
+    const std::vector<uint8_t> again = readWholeFile(old);
+    EXPECT_NE(std::string(again.begin(), again.end()).find("Secret=keep me"), std::string::npos);
 }
 
 // Every cell a structure would take must be on the map and free; the refusal
@@ -125,11 +189,11 @@ TEST_F(cSessionTest, StructureNeedsEveryLayoutCellFreeAndOnTheMap) {
         ++anchor;
     const uint16_t taken = pending.layoutCellsAt(anchor).back();
     session().choosePending(cObject::Kind::Unit, 0);
-    ASSERT_TRUE(session().placePendingAt(taken));
+    ASSERT_TRUE(placePendingAt(taken));
     session().choosePending(cObject::Kind::Structure, 8);
-    EXPECT_FALSE(session().placePendingAt(anchor));
+    EXPECT_FALSE(placePendingAt(anchor));
     EXPECT_EQ(session().document().objectsAt(anchor).size(), 0u);
-    EXPECT_TRUE(session().placePendingAt(anchor + 5));
+    EXPECT_TRUE(placePendingAt(anchor + 5));
 }
 
 // A dragged path is one edit, and each cell of it takes at most one object;
@@ -145,7 +209,7 @@ TEST_F(cSessionTest, PaintingAPathIsOneEdit) {
                                         uint16_t(start + 3), outside};
     EXPECT_FALSE(session().placementRefusal(outside).empty());
     changes.clear();
-    EXPECT_EQ(session().placePendingAlong(path), 4);
+    EXPECT_EQ(placePendingAlong(path), 4);
     EXPECT_EQ(std::count(changes.begin(), changes.end(), cSessionChange::DocumentEdited), 1);
     for (uint16_t position : path)
         EXPECT_EQ(session().document().objectsAt(position).size(), position == outside ? 0u : 1u);
@@ -157,36 +221,38 @@ TEST_F(cSessionTest, PaintingAPathIsOneEdit) {
 TEST_F(cSessionTest, StackedObjectsAreSelectedInTurnAndDeletedOneByOne) {
     const uint16_t cell = 30 * 64 + 30;
     cStructure* yard = nullptr;
-    session().edit("Load", [&](cScenario& s) { yard = s.house(0).addStructure(8, 256, 10 * 64 + 10); });
+    fixtures::stageDocument(session(), [&](cScenario& s) { yard = s.house(0).addStructure(8, 256, 10 * 64 + 10); });
     const std::vector<uint16_t> yardCells = yard->layoutCellsAt(yard->position);
+    const cObjectId yardId = yard->id;
     std::vector<int> yardTiles;
     for (uint16_t c : yardCells)
         yardTiles.push_back(session().document().grid()[c].overlayTile);
-    session().edit("Load", [&](cScenario& s) {
+    fixtures::stageDocument(session(), [&](cScenario& s) {
         s.house(0).addUnit(0, 256, cell, 0, 0);
         s.house(1).addUnit(1, 256, cell, 0, 0);
         s.house(0).addStructure(8, 256, 10 * 64 + 11);
     });
 
     ASSERT_EQ(session().document().objectsAt(cell).size(), 2u);
-    session().selectAt(cell);
-    cObject* first = session().selected();
-    session().selectAt(cell);
-    cObject* second = session().selected();
+    selectAt(cell);
+    cObject* first = selected();
+    selectAt(cell);
+    cObject* second = selected();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_TRUE(session().deleteSelected());
+    EXPECT_TRUE(deleteSelected());
     const std::vector<cObject*> left = session().document().objectsAt(cell);
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], first);
     EXPECT_EQ(session().document().grid()[cell].occupant, first);
 
-    session().selectAt(10 * 64 + 11);
-    ASSERT_NE(session().selected(), yard);
-    EXPECT_TRUE(session().deleteSelected());
+    selectAt(10 * 64 + 11);
+    ASSERT_NE(selected()->id, yardId);
+    EXPECT_TRUE(deleteSelected());
     for (size_t k = 0; k < yardCells.size(); ++k) {
-        EXPECT_EQ(session().document().grid()[yardCells[k]].occupant, yard);
+        ASSERT_NE(session().document().grid()[yardCells[k]].occupant, nullptr);
+        EXPECT_EQ(session().document().grid()[yardCells[k]].occupant->id, yardId);
         EXPECT_EQ(session().document().grid()[yardCells[k]].overlayTile, yardTiles[k]);
     }
 }
@@ -195,19 +261,19 @@ TEST_F(cSessionTest, StackedObjectsAreSelectedInTurnAndDeletedOneByOne) {
 TEST_F(cSessionTest, RotateTurnsBodyAndTurret) {
     session().choosePending(cObject::Kind::Unit, 0);
     const uint16_t position = freeCell();
-    ASSERT_TRUE(session().placePendingAt(position));
-    session().selectAt(position);
-    auto* unit = static_cast<cUnit*>(session().selected());
+    ASSERT_TRUE(placePendingAt(position));
+    selectAt(position);
+    auto* unit = static_cast<cUnit*>(selected());
     unit->turretOrientation = {0, 10, 10};
-    EXPECT_TRUE(session().rotateSelected());
+    session().apply(cRotateUnits{session().selection()});
     EXPECT_EQ(unit->bodyOrientation[2], 128);
     EXPECT_EQ(unit->turretOrientation[2], 128);
 }
 
 // The starting view and cursor change only through their edits.
 TEST_F(cSessionTest, StartingViewAndCursorAreEdits) {
-    session().setStartingView(1367);
-    session().setCursorCell(1400);
+    session().apply(cSetViewCell{cSetViewCell::Which::StartingView, 1367});
+    session().apply(cSetViewCell{cSetViewCell::Which::Cursor, 1400});
     EXPECT_EQ(session().document().tacticalPos, 1367);
     EXPECT_EQ(session().document().cursorPos, 1400);
     EXPECT_EQ(std::count(changes.begin(), changes.end(), cSessionChange::DocumentEdited), 2);
@@ -216,9 +282,9 @@ TEST_F(cSessionTest, StartingViewAndCursorAreEdits) {
 TEST_F(cSessionTest, ListenersStopWhenUnsubscribed) {
     int told = 0;
     const int key = session().subscribe([&](cSessionChange) { ++told; });
-    session().edit("Test", [](cScenario& s) { s.timeOut = 4; });
+    session().apply(cSetBasics{4});
     session().unsubscribe(key);
-    session().edit("Test", [](cScenario& s) { s.timeOut = 5; });
+    session().apply(cSetBasics{5});
     EXPECT_EQ(told, 1);
 }
 
@@ -233,23 +299,24 @@ TEST_F(cSessionTest, ProblemsFollowEveryChangeAndLeadToTheirObject) {
     EXPECT_FALSE(hasRule(session().problems(), "team-count"));
     std::vector<bool> seenByListener;
     session().subscribe([&](cSessionChange) { seenByListener.push_back(hasRule(session().problems(), "team-count")); });
-    session().edit("Teams", [](cScenario& s) { s.teams.resize(17); });
+    session().apply(cSetTeams{std::vector<cTeam>(17)});
     ASSERT_EQ(seenByListener, std::vector<bool>{true});
     session().undo();
     EXPECT_FALSE(hasRule(session().problems(), "team-count"));
 
     const uint16_t cell = freeCell();
-    session().edit("Stack", [&](cScenario& s) {
+    fixtures::stageDocument(session(), [&](cScenario& s) {
         s.house(0).addUnit(0, 256, cell, 0, 0);
         s.house(1).addUnit(1, 256, cell, 0, 0);
     });
     const auto overlap = std::find_if(session().problems().begin(), session().problems().end(),
                                       [](const cProblem& p) { return p.rule == "overlap"; });
     ASSERT_NE(overlap, session().problems().end());
-    ASSERT_NE(overlap->object, nullptr);
-    session().selectObject(*overlap->object);
-    EXPECT_EQ(session().selected(), overlap->object);
-    EXPECT_EQ(session().selectedPosition(), cell);
+    ASSERT_NE(overlap->object, noObjectId);
+    session().select({overlap->object});
+    ASSERT_NE(selected(), nullptr);
+    EXPECT_EQ(selected()->id, overlap->object);
+    EXPECT_EQ(selected()->position, cell);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "edit/cSetBasics.h"
 #include "EditorFixture.h"
 
 #include "app/cFrameHalvex.h"
@@ -85,7 +86,7 @@ protected:
     std::function<void(wxWindow&)> nestedDriver;
 
     cScenario& scenario() { return document(); }
-    std::string iniText() { return cScenarioIniWriter(editor->game().names()).text(document()); }
+    std::string iniText() { return cScenarioIniWriter(editor->game().names()).text(document(), session().sourceText().get()); }
     cDialogNewScenario* openNewScenario()
     {
         command(cFrameHalvex::ID_NEW_SCENARIO);
@@ -171,7 +172,7 @@ TEST_F(DialogsTest, HousesKeepSixteenBitValuesAndWriteEveryHouse)
     EXPECT_EQ(scenario().house(0).credits, 40000);
     EXPECT_EQ(scenario().house(0).brain, "CPU");
     EXPECT_EQ(scenario().house(1).quota, 4464);
-    EXPECT_EQ(scenario().house(3).brain, "Human");
+    EXPECT_EQ(scenario().house(3).brain, "hUmAn") << "a house the user left alone keeps its text";
     EXPECT_EQ(scenario().house(5).maxUnit, 65535);
     EXPECT_EQ(scenario().house(5).brain, "Human");
     EXPECT_TRUE(scenario().modified());
@@ -195,15 +196,15 @@ TEST_F(DialogsTest, ChoamRowsAreUnitTypesAndDoneKeepsTypeOrder)
 {
     ASSERT_TRUE(startEditor());
     // The demo lists Tank (9), Buggy (7) and Quad (8), in that order.
-    std::vector<long> numbers = {-1, 6, 0};
-    cUserPrompts::getNumber = [&numbers](const wxString& message, const wxString&, const wxString& caption, long,
-                                         long, long max) {
-        EXPECT_EQ(message, "Number of available Units");
-        EXPECT_EQ(caption, "Choam Units");
-        EXPECT_EQ(max, 100);
-        const long number = numbers.front();
-        numbers.erase(numbers.begin());
-        return number;
+    std::vector<wxString> typed = {"", "6", "0"};
+    std::vector<wxString> shown;
+    cUserPrompts::getText = [&](const wxString& message, const wxString& caption, const wxString& value, wxWindow*) {
+        EXPECT_EQ(message, "Number of available units");
+        EXPECT_EQ(caption, "Halvex - Choam Units");
+        shown.push_back(value);
+        const wxString text = typed.front();
+        typed.erase(typed.begin());
+        return text;
     };
     whenShown<cDialogChoam>([](cDialogChoam& dialog) {
         ASSERT_EQ(dialog.stockList->GetItemCount(), 18);
@@ -216,8 +217,9 @@ TEST_F(DialogsTest, ChoamRowsAreUnitTypesAndDoneKeepsTypeOrder)
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_CHOAM);
-    EXPECT_EQ(scenario().choam,
-              (std::vector<cChoamEntry>{{"Soldier", 6}, {"Buggy", 3}, {"Tank", 4}}));
+    EXPECT_EQ(shown, (std::vector<wxString>{"4", "0", "2"})) << "the count opens at the row's value";
+    // The rows left alone keep their entries and order; Soldier is added, Quad goes.
+    EXPECT_EQ(scenario().choam, (std::vector<cChoamEntry>{{"Buggy", 3}, {"Tank", 4}, {"Soldier", 6}}));
     EXPECT_TRUE(scenario().modified());
 }
 
@@ -323,6 +325,34 @@ TEST_F(DialogsTest, ReinforcementsAreEditedAsRowsAndReplacedOnDone)
     EXPECT_EQ(scenario().reinforcements[2], (cReinforcement{2, 0, 7, 25, true}));
 }
 
+// Done writes only what the user changed: an untouched Houses dialog adds no
+// house and no step, and deleting a reinforcement removes its line alone,
+// every other entry keeping its key (its slot in the game).
+TEST_F(DialogsTest, DoneWritesOnlyWhatTheUserChanged)
+{
+    ASSERT_TRUE(startEditor());
+    const std::string before = iniText();
+    whenShown<cDialogHouses>([](cDialogHouses& dialog) {
+        EXPECT_EQ(dialog.listBox->GetString(2), "Ordos (not in this scenario)");
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_HOUSES);
+    EXPECT_EQ(iniText(), before);
+    EXPECT_FALSE(session().history().canUndo());
+
+    whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
+        dialog.list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        wxCommandEvent deleteRow(wxEVT_MENU, 1006);
+        dialog.GetEventHandler()->ProcessEvent(deleteRow);
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_REINFORCEMENTS);
+    const std::string after = iniText();
+    EXPECT_EQ(after.find("1=Harkonnen,Tank,Enemybase,15+"), std::string::npos);
+    EXPECT_NE(after.find("[REINFORCEMENTS]\r\n2=Atreides,Scout,Homebase,10"), std::string::npos);
+    EXPECT_EQ(after.size(), before.size() - std::string("1=Harkonnen,Tank,Enemybase,15+\r\n").size());
+}
+
 TEST_F(DialogsTest, NewScenarioPreviewsRestoresAndCreates)
 {
     ASSERT_TRUE(startEditor());
@@ -388,7 +418,7 @@ TEST_F(DialogsTest, SavesDuringTheNewScenarioPreviewWriteTheOpenScenario)
     chosenFiles.push_back(wxString(saved.string()));
     command(cFrameHalvex::ID_SAVE);
 
-    session().edit("Test", [](cScenario& s) { s.timeOut = 7; });
+    session().apply(cSetBasics{7});
     answers.push_back(wxYES);
     press(dialog->buttonDone); // the save it offers goes back to SAVED.INI
     ASSERT_EQ(messages.size(), 1u);
@@ -426,7 +456,7 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
         press(dialog.mButtonDone);
     });
     command(cFrameHalvex::ID_HOUSES);
-    cUserPrompts::getNumber = [](const wxString&, const wxString&, const wxString&, long, long, long) { return 11L; };
+    cUserPrompts::getText = [](const wxString&, const wxString&, const wxString&, wxWindow*) { return wxString("11"); };
     whenShown<cDialogChoam>([](cDialogChoam& dialog) {
         activate(dialog.stockList, 6);
         press(dialog.mButtonDone);
@@ -468,7 +498,8 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
     EXPECT_EQ(scenario().loseFlags, 1 | 4);
     EXPECT_EQ(scenario().losePicture, "GONE.WSA");
     EXPECT_EQ(scenario().house(1).credits, 40000);
-    EXPECT_EQ(scenario().choam.front(), (cChoamEntry{"Scout", 11}));
+    const std::vector<cChoamEntry>& stock = scenario().choam;
+    EXPECT_NE(std::find(stock.begin(), stock.end(), cChoamEntry{"Scout", 11}), stock.end());
     ASSERT_EQ(scenario().teams.size(), 3u);
     EXPECT_EQ(scenario().teams[2].action, 4);
     ASSERT_EQ(scenario().reinforcements.size(), 3u);

@@ -1,3 +1,7 @@
+#include "edit/cDeleteObjects.h"
+#include "ui/cToolPalette.h"
+#include "edit/cSetBasics.h"
+#include "fixtures/stageDocument.h"
 #include "EditorFixture.h"
 
 #include "app/cFrameHalvex.h"
@@ -56,7 +60,7 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
         EXPECT_EQ(bar.GetMenuLabel(i), titles[i]);
     const std::pair<int, const char*> items[] = {
         {1005, "New Scenario..."}, {7000, "Open..."}, {1007, "Save"}, {7010, "Save As..."},
-        {7005, "Load Scenario PAK..."}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenaries"},
+        {7005, "Load Scenario PAK..."}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenary"},
         {4003, "Basics"}, {4017, "Choam"}, {4016, "Houses"}, {4015, "Reinforcements"}, {4014, "Teams"},
         {7003, "Show Minimap"}, {7006, "Set Starting View Here"}, {7015, "Problems..."}, {7007, "Export Picture..."}, {7011, "Keys"},
         {7004, "About"}};
@@ -146,7 +150,7 @@ TEST_F(FrameTest, ProblemsWindowFollowsEditsAndLeadsToTheObject)
     uint16_t cell = 45 * 64 + 45;
     while (!document().objectsAt(cell).empty())
         --cell;
-    session().edit("Stack", [&](cScenario& s) {
+    fixtures::stageDocument(session(), [&](cScenario& s) {
         s.house(0).addUnit(0, 256, cell, 0, 0);
         s.house(1).addUnit(1, 256, cell, 0, 0);
     });
@@ -156,16 +160,16 @@ TEST_F(FrameTest, ProblemsWindowFollowsEditsAndLeadsToTheObject)
     EXPECT_EQ(frame->problemsWindow->list->GetItemText(rows[0], 2), std::to_string(cell));
 
     frame->problemsWindow->showRow(rows[0]);
-    ASSERT_NE(session().selected(), nullptr);
-    EXPECT_EQ(session().selected()->position, cell);
-    EXPECT_EQ(session().selected()->owner, &document().house(1)) << "the later unit, which the game drops";
+    ASSERT_NE(session().selectedObject(), nullptr);
+    EXPECT_EQ(session().selectedObject()->position, cell);
+    EXPECT_EQ(session().selectedObject()->owner, &document().house(1)) << "the later unit, which the game drops";
     const int column = cell % 64, row = cell / 64;
     EXPECT_GE(column, playfield().viewX);
     EXPECT_LT(column, playfield().viewX + session().viewColumns - 1);
     EXPECT_GE(row, playfield().viewY);
     EXPECT_LT(row, playfield().viewY + session().viewRows - 1);
 
-    command(cFrameHalvex::ID_UNDO);
+    session().apply(cDeleteObjects{session().selection()});
     EXPECT_TRUE(problemRows("overlap").empty());
 }
 
@@ -268,7 +272,7 @@ TEST_F(FrameTest, SaveAsksBeforeReplacingAndReloadsEqual)
     EXPECT_TRUE(messages.empty());
     const std::string saved = fileText(target);
 
-    session().edit("Test", [](cScenario& s) { s.timeOut = 99; });
+    session().apply(cSetBasics{99});
     chosenFiles.push_back(wxString(target.string()));
     answers.push_back(wxNO);
     command(cFrameHalvex::ID_SAVE_AS);
@@ -323,7 +327,7 @@ TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
 {
     ASSERT_TRUE(startEditor());
     wxWeakRef<cFrameHalvex> window(frame);
-    session().edit("Test", [](cScenario& s) { s.timeOut = 5; });
+    session().apply(cSetBasics{5});
 
     answers.push_back(wxCANCEL);
     command(6001);
@@ -343,7 +347,7 @@ TEST_F(FrameTest, UnsavedChangesAreAskedForBeforeTheyAreLost)
     EXPECT_TRUE(std::filesystem::exists(target));
     EXPECT_EQ(document().seed, 123);
 
-    session().edit("Test", [](cScenario& s) { s.timeOut = 6; });
+    session().apply(cSetBasics{6});
     answers.push_back(wxNO);
     command(cFrameHalvex::ID_QUIT);
     wxTheApp->ProcessIdle();

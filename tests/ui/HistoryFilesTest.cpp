@@ -1,3 +1,4 @@
+#include "edit/cSetBasics.h"
 #include "EditorFixture.h"
 
 #include "app/cEditorArguments.h"
@@ -132,7 +133,7 @@ TEST_F(HistoryFilesTest, AFileOpenedIsSavedBackInPlace)
     EXPECT_EQ(title(), "scenx022.ini - Halvex (Demo data)");
     const std::string original = fileText(path);
     EXPECT_EQ(accelerator(cFrameHalvex::ID_SAVE), "Ctrl+S");
-    session().edit("Time", [](cScenario& s) { s.timeOut = 4321; });
+    session().apply(cSetBasics{4321});
     command(cFrameHalvex::ID_SAVE);
     EXPECT_TRUE(fileDialogTitles.empty()) << "no name is asked for";
     EXPECT_NE(fileText(path), original);

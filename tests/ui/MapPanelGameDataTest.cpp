@@ -1,5 +1,6 @@
 // The map panel on the game's own scenarios; runs only when HALVEX_GAME_DATA
 // names a folder with the game's files.
+#include "fixtures/stageDocument.h"
 #include "EditorFixture.h"
 
 #include "app/cFrameHalvex.h"
@@ -86,7 +87,7 @@ protected:
     void openWithStackedTank()
     {
         const int tank = typeNamed(false, "Tank");
-        session().edit("Stack", [&](cScenario& scenario) { scenario.house(0).addUnit(uint16_t(tank), 256, kQuadCell, 64, 0); });
+        fixtures::stageDocument(session(), [&](cScenario& scenario) { scenario.house(0).addUnit(uint16_t(tank), 256, kQuadCell, 64, 0); });
         const std::string path = (temp().path() / "STACKED.INI").string();
         session().save(path);
         session().open({cScenarioSource::Kind::IniFile, path});
@@ -115,9 +116,9 @@ TEST_F(MapPanelGameDataTest, StackedLoadedUnitsAreSelectedInTurnAndDeletedOneAtA
     ASSERT_EQ(document().objectsAt(kQuadCell).size(), 2u) << "the file's objects are all kept";
 
     click(kQuadCell);
-    const cObject* first = session().selected();
+    const cObject* first = session().selectedObject();
     click(kQuadCell);
-    const cObject* second = session().selected();
+    const cObject* second = session().selectedObject();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first->typeIndex, second->typeIndex) << "the Quad and the Tank in turn";
@@ -150,12 +151,12 @@ TEST_F(MapPanelGameDataTest, ConstructionYardStaysWholeAfterARefusedOverlapAndAD
     expectYardIntact(cells);
 
     // A windtrap a file put over the yard's corner: deleting it gives the yard its cell back.
-    session().edit("Overlap", [&](cScenario& s) { s.house(0).addStructure(uint16_t(windtrap), 256, cells.back().first); });
+    fixtures::stageDocument(session(), [&](cScenario& s) { s.house(0).addStructure(uint16_t(windtrap), 256, cells.back().first); });
     session().dropPending();
     click(cells.back().first);
-    while (session().selected() && session().selected()->typeIndex != windtrap)
+    while (session().selectedObject() && session().selectedObject()->typeIndex != windtrap)
         click(cells.back().first);
-    ASSERT_NE(session().selected(), nullptr);
+    ASSERT_NE(session().selectedObject(), nullptr);
     key(WXK_DELETE);
     expectYardIntact(cells);
     EXPECT_EQ(document().house(0).structures.count(uint16_t(windtrap)), 0u);
@@ -199,12 +200,12 @@ TEST_F(MapPanelGameDataTest, RotatedTankKeepsItsPictureThroughSaveAndLoad)
     click(cell);
     session().dropPending();
     click(cell);
-    ASSERT_NE(session().selected(), nullptr);
+    ASSERT_NE(session().selectedObject(), nullptr);
     key('R');
     key('R');
-    const auto* unit = static_cast<const cUnit*>(session().selected());
+    const auto* unit = static_cast<const cUnit*>(session().selectedObject());
     EXPECT_EQ(unit->bodyOrientation[2], unit->turretOrientation[2]);
-    session().selectAt(0);
+    session().select({});
     const std::string before = wholeMapPicture(session(), 1);
 
     const std::string path = (temp().path() / "ROTATED.INI").string();

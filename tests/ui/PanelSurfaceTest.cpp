@@ -1,3 +1,4 @@
+#include "ui/cMapContextMenu.h"
 #include "EditorFixture.h"
 
 #include "app/cFrameHalvex.h"
@@ -119,13 +120,13 @@ TEST_F(PanelSurfaceTest, ClickWithoutPickedObjectOnlySelects)
     const uint16_t target = emptySandCell();
     const wxPoint at = cellPoint(target % 64, target / 64);
     mouse(wxEVT_LEFT_DOWN, at.x, at.y);
-    EXPECT_EQ(session().selectedPosition(), target);
+    EXPECT_TRUE(session().selection().empty()) << "an empty cell selects nothing";
     EXPECT_EQ(document().cursorPos, cursor);
     EXPECT_FALSE(document().modified());
 
     mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
-    ASSERT_EQ(poppedMenu, panel->menuCell.get());
-    wxCommandEvent setCursor(wxEVT_MENU, cPanelSurface::ID_SET_CURSOR);
+    ASSERT_EQ(poppedMenu, panel->contextMenu().cellMenu.get());
+    wxCommandEvent setCursor(wxEVT_MENU, cMapContextMenu::ID_SET_CURSOR);
     panel->GetEventHandler()->ProcessEvent(setCursor);
     EXPECT_EQ(document().cursorPos, target);
     EXPECT_TRUE(document().modified());
@@ -141,11 +142,11 @@ TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
     auto* tank = static_cast<cUnit*>(occupant);
     const wxPoint at = cellPoint(1366 % 64, 1366 / 64);
     mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
-    ASSERT_EQ(poppedMenu, panel->menuUnit.get());
+    ASSERT_EQ(poppedMenu, panel->contextMenu().unitMenu.get());
     for (int action = 0; action < 14; ++action)
-        EXPECT_EQ(panel->menuUnit->IsChecked(2000 + action), action == tank->action) << action;
+        EXPECT_EQ(panel->contextMenu().unitMenu->IsChecked(2000 + action), action == tank->action) << action;
 
-    wxCommandEvent rotate(wxEVT_MENU, cPanelSurface::ID_ROTATE);
+    wxCommandEvent rotate(wxEVT_MENU, cMapContextMenu::ID_ROTATE);
     panel->GetEventHandler()->ProcessEvent(rotate);
     EXPECT_EQ(tank->bodyOrientation[2], 128);
     EXPECT_EQ(tank->turretOrientation[2], 128) << "the turret turns with the body";
@@ -155,7 +156,7 @@ TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
     panel->GetEventHandler()->ProcessEvent(order);
     EXPECT_EQ(tank->action, 4);
 
-    wxCommandEvent remove(wxEVT_MENU, cPanelSurface::ID_DELETE);
+    wxCommandEvent remove(wxEVT_MENU, cMapContextMenu::ID_DELETE);
     panel->GetEventHandler()->ProcessEvent(remove);
     EXPECT_EQ(grid()[1366].occupant, nullptr);
     EXPECT_EQ(document().house(1).units.count(9), 0u);
@@ -170,8 +171,8 @@ TEST_F(PanelSurfaceTest, StructureMenuDeletesTheStructure)
     ASSERT_TRUE(yard->isStructure());
     const wxPoint at = cellPoint(1171 % 64, 1171 / 64);
     mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
-    ASSERT_EQ(poppedMenu, panel->menuStructure.get());
-    wxCommandEvent remove(wxEVT_MENU, cPanelSurface::ID_DELETE);
+    ASSERT_EQ(poppedMenu, panel->contextMenu().structureMenu.get());
+    wxCommandEvent remove(wxEVT_MENU, cMapContextMenu::ID_DELETE);
     panel->GetEventHandler()->ProcessEvent(remove);
     EXPECT_EQ(grid()[1170].occupant, nullptr);
     EXPECT_EQ(grid()[1235].occupant, nullptr);
@@ -186,10 +187,10 @@ TEST_F(PanelSurfaceTest, CellMenuAddsAndDeletesSpice)
     ASSERT_NE(target, 0);
     const wxPoint at = cellPoint(target % 64, target / 64);
     mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
-    ASSERT_EQ(poppedMenu, panel->menuCell.get());
+    ASSERT_EQ(poppedMenu, panel->contextMenu().cellMenu.get());
 
     const std::string blooms = scenario.bloomList;
-    wxCommandEvent bloom(wxEVT_MENU, cPanelSurface::ID_ADD_BLOOM);
+    wxCommandEvent bloom(wxEVT_MENU, cMapContextMenu::ID_ADD_BLOOM);
     panel->GetEventHandler()->ProcessEvent(bloom);
     EXPECT_EQ(scenario.bloomList, blooms + "," + std::to_string(target));
     EXPECT_EQ(grid().landscapeTypeAt(target), cMapGrid::landscapeBloom);
@@ -198,18 +199,18 @@ TEST_F(PanelSurfaceTest, CellMenuAddsAndDeletesSpice)
     panel->GetEventHandler()->ProcessEvent(bloom);
     EXPECT_EQ(scenario.bloomList, blooms + "," + std::to_string(target));
 
-    wxCommandEvent remove(wxEVT_MENU, cPanelSurface::ID_DELETE);
+    wxCommandEvent remove(wxEVT_MENU, cMapContextMenu::ID_DELETE);
     panel->GetEventHandler()->ProcessEvent(remove);
     EXPECT_EQ(scenario.bloomList, blooms);
     EXPECT_NE(grid().landscapeTypeAt(target), cMapGrid::landscapeBloom);
 
     const std::string specials = scenario.specialList;
-    wxCommandEvent special(wxEVT_MENU, cPanelSurface::ID_ADD_SPECIAL);
+    wxCommandEvent special(wxEVT_MENU, cMapContextMenu::ID_ADD_SPECIAL);
     panel->GetEventHandler()->ProcessEvent(special);
     EXPECT_EQ(scenario.specialList, specials + "," + std::to_string(target));
 
     const std::string fields = scenario.fieldList;
-    wxCommandEvent field(wxEVT_MENU, cPanelSurface::ID_ADD_FIELD);
+    wxCommandEvent field(wxEVT_MENU, cMapContextMenu::ID_ADD_FIELD);
     panel->GetEventHandler()->ProcessEvent(field);
     EXPECT_EQ(scenario.fieldList, fields + "," + std::to_string(target));
 }

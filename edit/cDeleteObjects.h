@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/cObject.h"
+
+#include <string>
+#include <vector>
+
+class cGameNames;
+class cScenario;
+
+// Removes units and structures; ids the scenario no longer holds are passed over.
+struct cDeleteObjects {
+    std::vector<cObjectId> ids;
+
+    void apply(cScenario& scenario, const cGameNames& names) const;
+    std::string text(const cScenario& scenario, const cGameNames& names) const;
+};

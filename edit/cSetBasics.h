@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class cGameNames;
+class cScenario;
+
+// Sets the mission settings of the BASIC section that are given; the others
+// keep their values. A new map scale places the objects anew, since it
+// decides which walls and slabs the game places.
+struct cSetBasics {
+    std::optional<int> timeOut;
+    std::optional<int> mapScale;
+    std::optional<int> loseFlags;
+    std::optional<int> winFlags;
+    std::optional<std::string> losePicture;
+    std::optional<std::string> winPicture;
+    std::optional<std::string> briefPicture;
+
+    void apply(cScenario& scenario, const cGameNames& names) const;
+    std::string text(const cScenario& scenario, const cGameNames& names) const;
+    // No field given: the edit changes nothing.
+    bool empty() const;
+};

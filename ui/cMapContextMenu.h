@@ -1,0 +1,67 @@
+#pragma once
+
+#include <wx/event.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class wxMenu;
+class wxWindow;
+class cSession;
+
+// The map panel's right-click menus: a unit's (rotate, orders, delete), a
+// structure's (delete) and a cell's (spice lists, cursor, starting view,
+// delete a bloom). Each command is an edit value of the selection or the
+// clicked cell.
+class cMapContextMenu {
+public:
+    enum Id {
+        ID_ORDER_FIRST = 2000,
+        ID_ORDER_LAST = 2014,
+        ID_DELETE = 2020,
+        ID_ROTATE = 2021,
+        ID_ADD_BLOOM = 2022,
+        ID_ADD_FIELD = 2023,
+        ID_ADD_SPECIAL = 2024,
+        ID_SET_STARTING_VIEW = 2025,
+        ID_SET_CURSOR = 2026,
+    };
+
+    // The commands arrive as menu events of `panel`; `showMenu` pops a menu
+    // up over it; `tell` shows why a command did nothing.
+    cMapContextMenu(wxWindow& panel, cSession& session, std::function<void(wxMenu&)> showMenu,
+                    std::function<void(const std::string&)> tell);
+    ~cMapContextMenu();
+    cMapContextMenu(const cMapContextMenu&) = delete;
+    cMapContextMenu& operator=(const cMapContextMenu&) = delete;
+
+    // The cell the cell commands act on: the last one clicked.
+    void pointAt(uint16_t cell) { mMenuCell = cell; }
+
+    // Selects what stands on the cell, unless it is selected already, and
+    // shows the menu that fits it.
+    void popupAt(uint16_t cell);
+    // Deletes the selection, or the spice bloom of the last clicked cell when
+    // nothing is selected.
+    void deleteSelection();
+    // Turns the selected units a quarter to the right.
+    void rotateSelection();
+    // The starting view's top-left cell, once the menu's command asks for it.
+    std::function<void()> setStartingView;
+
+    std::unique_ptr<wxMenu> structureMenu;
+    std::unique_ptr<wxMenu> unitMenu;
+    std::unique_ptr<wxMenu> cellMenu;
+
+private:
+    void build(wxWindow& panel);
+    void onCommand(wxCommandEvent& event);
+    void addToList(int id);
+
+    cSession& mSession;
+    std::function<void(wxMenu&)> mShowMenu;
+    std::function<void(const std::string&)> mTell;
+    uint16_t mMenuCell = 0xFFFF;
+};

@@ -1,0 +1,78 @@
+#include "ui/cPlaceTool.h"
+
+#include "edit/cPlaceObjects.h"
+#include "edit/cPlacementRule.h"
+#include "model/cMapGrid.h"
+#include "model/cScenario.h"
+#include "model/cStructure.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
+
+#include <algorithm>
+
+bool cPlaceTool::followsDrag() const {
+    const cObject* pending = session().pending();
+    return pending && pending->isStructure() && (pending->isSlab() || pending->typeIndex == cStructure::wallType);
+}
+
+void cPlaceTool::press(const cMapToolInput& input) {
+    if (followsDrag()) {
+        mStroke.assign(1, input.cell);
+        return;
+    }
+    placeOne(input.cell);
+}
+
+void cPlaceTool::placeOne(uint16_t cell) {
+    const std::string refusal = session().placementRefusal(cell);
+    if (!refusal.empty()) {
+        tell(refusal);
+        return;
+    }
+    session().apply(cPlaceObjects{{*session().pendingPlacement(cell)}});
+    tell("");
+}
+
+// The cells between the last one of the stroke and the new one, so that a
+// quick drag leaves no gaps.
+void cPlaceTool::drag(const cMapToolInput& input) {
+    if (mStroke.empty() || input.cell == cObject::offMap)
+        return;
+    int column = mStroke.back() % cMapGrid::side;
+    int row = mStroke.back() / cMapGrid::side;
+    const int toColumn = input.cell % cMapGrid::side;
+    const int toRow = input.cell / cMapGrid::side;
+    while (column != toColumn || row != toRow) {
+        column += (toColumn > column) - (toColumn < column);
+        row += (toRow > row) - (toRow < row);
+        const uint16_t cell = static_cast<uint16_t>(row * cMapGrid::side + column);
+        if (std::find(mStroke.begin(), mStroke.end(), cell) == mStroke.end())
+            mStroke.push_back(cell);
+    }
+}
+
+// The rule is asked cell by cell on the scenario as the stroke leaves it, as
+// the edit applies it, so the count told is the count placed.
+void cPlaceTool::release() {
+    if (mStroke.empty())
+        return;
+    const std::vector<uint16_t> stroke = std::move(mStroke);
+    mStroke.clear();
+    cScenario trial(session().document());
+    cPlaceObjects paint;
+    paint.stroke = true;
+    for (const uint16_t cell : stroke) {
+        const std::optional<cPlacement> placement = session().pendingPlacement(cell);
+        if (!placement || !cPlacementRule(trial, session().game().names()).refusal(*placement).empty())
+            continue;
+        cPlaceObjects::make(trial, *placement);
+        paint.objects.push_back(*placement);
+    }
+    if (paint.objects.empty()) {
+        const std::string refusal = session().placementRefusal(stroke.front());
+        tell(refusal.empty() ? "Nothing could be placed along the drag." : refusal);
+        return;
+    }
+    session().apply(paint);
+    tell("");
+}

@@ -1,0 +1,77 @@
+#include "ui/cToolPalette.h"
+
+#include "game/cStructureType.h"
+#include "game/cUnitType.h"
+#include "model/cObject.h"
+#include "render/cSurface.h"
+#include "session/cGameData.h"
+#include "session/cSession.h"
+#include "ui/surfaceToBitmap.h"
+#include "ui/textConversion.h"
+
+#include <wx/settings.h>
+#include <wx/tglbtn.h>
+#include <wx/wrapsizer.h>
+
+namespace {
+
+constexpr int kStructureTools = 19;
+constexpr int kUnitTools = 18;
+// The sandworm's type follows the types the factories build.
+constexpr int kLastUnitTool = 25;
+// The palette's width in tools: with the minimap above it, every tool shows
+// at the default window size.
+constexpr int kPaletteColumns = 4;
+constexpr int kToolWidth = 40;
+constexpr int kToolHeight = 30;
+
+} // namespace
+
+cToolPalette::cToolPalette(wxWindow* parent, cSession& session)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL), mSession(session) {
+    SetSizer(new wxWrapSizer(wxHORIZONTAL));
+    SetMinSize(wxSize(paletteWidth(), -1));
+    SetScrollRate(0, kToolHeight);
+    addTools();
+}
+
+int cToolPalette::paletteWidth() {
+    return kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+}
+
+void cToolPalette::addTools() {
+    wxSizer* tools = GetSizer();
+    cResources& resources = mSession.game().resources();
+    cGameTables& tables = mSession.game().tables();
+    cSurface picture(32, 24);
+    auto addTool = [&](int id, uint16_t iconShape, const std::string& name) {
+        picture.fill(0);
+        blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
+        auto* button = new wxBitmapToggleButton(this, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
+                                                wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
+        button->SetToolTip(shownText(name));
+        button->SetName(shownText(name));
+        tools->Add(button, 0, wxALL, 1);
+    };
+    for (int i = 0; i < kStructureTools; ++i)
+        if (const cStructureType* type = tables.structureType(i))
+            addTool(firstStructure + i, type->iconShape, type->name);
+    for (int i = 0; i <= kLastUnitTool; ++i) {
+        if (i >= kUnitTools && i != kLastUnitTool)
+            continue;
+        if (const cUnitType* type = tables.unitType(i))
+            addTool(firstUnit + i, type->iconShape, type->name);
+    }
+    FitInside();
+    markChosenTool();
+}
+
+void cToolPalette::markChosenTool() {
+    const cObject* pending = mSession.pending();
+    int chosen = wxID_NONE;
+    if (pending)
+        chosen = (pending->isStructure() ? firstStructure : firstUnit) + pending->typeIndex;
+    for (wxWindow* child : GetChildren())
+        if (auto* button = dynamic_cast<wxBitmapToggleButton*>(child))
+            button->SetValue(button->GetId() == chosen);
+}
