@@ -1,7 +1,7 @@
 #pragma once
 
 #include "edit/cScenarioState.h"
-#include "formats/IniText.h"
+#include "io/cScenarioText.h"
 #include "io/cScenarioSource.h"
 
 #include <cstddef>
@@ -24,7 +24,7 @@ public:
     struct Point {
         cScenarioState state;
         cScenarioSource source;
-        std::shared_ptr<const IniText> text;
+        std::shared_ptr<const cScenarioText> text;
     };
 
     // Starts over at a state that counts as saved (just loaded).

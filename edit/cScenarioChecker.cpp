@@ -1,6 +1,6 @@
 #include "edit/cScenarioChecker.h"
 
-#include "formats/IniText.h"
+#include "io/cScenarioText.h"
 #include "game/cGameNames.h"
 #include "game/cStructureType.h"
 #include "io/cScenarioIniValues.h"
@@ -79,8 +79,7 @@ bool fits16Bits(long value) { return value >= -32768 && value <= 65535; }
 } // namespace
 
 std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
-                                              const std::vector<cLoadWarning>& loadWarnings,
-                                              const IniText* source) const {
+                                              const std::vector<cLoadWarning>& loadWarnings) const {
     std::vector<cProblem> problems;
     checkUnitSlots(scenario, problems);
     checkStructureSlots(scenario, problems);
@@ -88,17 +87,23 @@ std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
     checkPlayArea(scenario, problems);
     checkOverlap(scenario, problems);
     checkMapLists(scenario, problems);
-    checkValues(scenario, source, problems);
+    checkValues(scenario, problems);
     checkHumanHouse(scenario, problems);
     checkNames(loadWarnings, problems);
     return problems;
 }
 
+std::string cScenarioChecker::keyOf(const cObject& object) const {
+    const cScenarioText::ObjectLine* line = mSource ? mSource->lineOf(object.id) : nullptr;
+    return line ? line->key : std::string();
+}
+
 std::string cScenarioChecker::objectName(const cObject& object) const {
+    const std::string key = keyOf(object);
     const std::string type =
         object.isUnit() ? mNames.unitTypeName(object.typeIndex) : mNames.structureTypeName(object.typeIndex);
     return mNames.houseName(object.owner->index) + " " + type + " at cell " + std::to_string(object.position) +
-           (object.key.empty() ? std::string() : " (" + object.key + ")");
+           (key.empty() ? std::string() : " (" + key + ")");
 }
 
 // Every unit and every reinforcement (made when the scenario loads) takes a
@@ -123,17 +128,18 @@ void cScenarioChecker::checkStructureSlots(const cScenario& scenario, std::vecto
     forEachObject(scenario, [&](const cObject& object) {
         if (object.isUnit())
             return;
-        const int slot = cScenarioIniValues::idNumber(object.key);
+        const std::string key = keyOf(object);
+        const int slot = cScenarioIniValues::idNumber(key);
         if (slot < 0)
             return;
         if (slot >= cScenarioIniValues::structureSlots)
             problems.push_back(problem(Severity::Error, "structure-slot",
-                                       objectName(object) + " has the key " + object.key +
+                                       objectName(object) + " has the key " + key +
                                            "; the game's structure slots are 0-78, so it is not placed",
                                        &object));
         else if (!slots.emplace(slot, &object).second)
             problems.push_back(problem(Severity::Error, "structure-slot",
-                                       objectName(object) + " has the key " + object.key + " of " +
+                                       objectName(object) + " has the key " + key + " of " +
                                            objectName(*slots[slot]) + "; the game drops one of them",
                                        &object));
     });
@@ -235,11 +241,10 @@ void cScenarioChecker::checkMapLists(const cScenario& scenario, std::vector<cPro
 }
 
 // The document holds the low 16 bits; the source text says what was written.
-void cScenarioChecker::checkValues(const cScenario& scenario, const IniText* source,
-                                   std::vector<cProblem>& problems) const {
-    if (!source)
+void cScenarioChecker::checkValues(const cScenario& scenario, std::vector<cProblem>& problems) const {
+    if (!mSource)
         return;
-    const IniText& text = *source;
+    const IniText& text = mSource->text;
     auto checkValue = [&](const std::string& section, const std::string& key) {
         const std::optional<IniEntry> entry = text.find(section, key);
         if (!entry)

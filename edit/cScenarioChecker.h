@@ -8,7 +8,7 @@
 
 class cGameNames;
 class cObject;
-class IniText;
+class cScenarioText;
 class cScenario;
 
 // Checks a scenario against the limits of the game's engine: its unit and
@@ -17,12 +17,13 @@ class cScenario;
 // and names the game does not know (the load's warnings about them).
 class cScenarioChecker {
 public:
-    explicit cScenarioChecker(const cGameNames& names) : mNames(names) {}
-
     // `source` is the text the scenario was read from, when it was: it tells
-    // values the document holds only the low 16 bits of.
-    std::vector<cProblem> check(const cScenario& scenario, const std::vector<cLoadWarning>& loadWarnings = {},
-                                const IniText* source = nullptr) const;
+    // the keys objects were written with and values the document holds only
+    // the low 16 bits of.
+    explicit cScenarioChecker(const cGameNames& names, const cScenarioText* source = nullptr)
+        : mNames(names), mSource(source) {}
+
+    std::vector<cProblem> check(const cScenario& scenario, const std::vector<cLoadWarning>& loadWarnings = {}) const;
 
 private:
     void checkUnitSlots(const cScenario& scenario, std::vector<cProblem>& problems) const;
@@ -31,11 +32,14 @@ private:
     void checkPlayArea(const cScenario& scenario, std::vector<cProblem>& problems) const;
     void checkOverlap(const cScenario& scenario, std::vector<cProblem>& problems) const;
     void checkMapLists(const cScenario& scenario, std::vector<cProblem>& problems) const;
-    void checkValues(const cScenario& scenario, const IniText* source, std::vector<cProblem>& problems) const;
+    void checkValues(const cScenario& scenario, std::vector<cProblem>& problems) const;
+    // The key the object was read with; "" for one made in the editor.
+    std::string keyOf(const cObject& object) const;
     void checkHumanHouse(const cScenario& scenario, std::vector<cProblem>& problems) const;
     void checkNames(const std::vector<cLoadWarning>& loadWarnings, std::vector<cProblem>& problems) const;
 
     std::string objectName(const cObject& object) const;
 
     const cGameNames& mNames;
+    const cScenarioText* mSource;
 };

@@ -67,12 +67,11 @@ cScenarioState::House houseOf(const cHouse& house) {
     made.units.reserve(house.units.size());
     for (const auto& [type, unit] : house.units)
         made.units.push_back(
-            {unit->id, type, unit->health, unit->position, unit->action, unit->bodyOrientation, unit->turretOrientation,
-             unit->key, unit->sourceLine});
+            {unit->id, type, unit->health, unit->position, unit->action, unit->bodyOrientation, unit->turretOrientation});
     made.structures.reserve(house.structures.size());
     for (const auto& [type, structure] : house.structures)
         made.structures.push_back(
-            {structure->id, type, structure->health, structure->position, structure->frame, structure->key, structure->sourceLine});
+            {structure->id, type, structure->health, structure->position, structure->frame});
     return made;
 }
 
@@ -82,16 +81,12 @@ void setFields(cUnit& unit, const cScenarioState::Unit& record) {
     unit.action = record.action;
     unit.bodyOrientation = record.body;
     unit.turretOrientation = record.turret;
-    unit.key = record.key;
-    unit.sourceLine = record.sourceLine;
 }
 
 void setFields(cStructure& structure, const cScenarioState::Structure& record) {
     structure.id = record.id;
     structure.health = record.health;
     structure.frame = record.frame;
-    structure.key = record.key;
-    structure.sourceLine = record.sourceLine;
 }
 
 void add(cHouse& house, const cScenarioState::Unit& record) {
@@ -149,13 +144,11 @@ bool cScenarioState::Settings::operator==(const Settings& o) const {
 
 bool cScenarioState::Unit::operator==(const Unit& o) const {
     return id == o.id && type == o.type && health == o.health && position == o.position && action == o.action &&
-           body == o.body && turret == o.turret && key == o.key && sourceLine == o.sourceLine;
+           body == o.body && turret == o.turret;
 }
 
 bool cScenarioState::Structure::operator==(const Structure& o) const {
-    return id == o.id && type == o.type && health == o.health && position == o.position && frame == o.frame &&
-           key == o.key &&
-           sourceLine == o.sourceLine;
+    return id == o.id && type == o.type && health == o.health && position == o.position && frame == o.frame;
 }
 
 bool cScenarioState::House::operator==(const House& o) const {

@@ -47,21 +47,17 @@ public:
         std::vector<cChoamEntry> choam;
         bool operator==(const Settings& o) const;
     };
-    // Each object keeps the key and source line it was read with, so that
-    // saving after an undo still rewrites only what changed.
+    // Each object keeps its id, so that the line it was read from is still
+    // its own after an undo and saving rewrites only what changed.
     struct Unit {
         cObjectId id;
         uint16_t type, health, position, action;
         std::array<uint8_t, 3> body, turret;
-        std::string key;
-        size_t sourceLine;
         bool operator==(const Unit& o) const;
     };
     struct Structure {
         cObjectId id;
         uint16_t type, health, position, frame;
-        std::string key;
-        size_t sourceLine;
         bool operator==(const Structure& o) const;
     };
     struct House {

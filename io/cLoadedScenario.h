@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formats/IniText.h"
+#include "io/cScenarioText.h"
 #include "io/cLoadWarning.h"
 #include "io/cScenarioSource.h"
 
@@ -15,7 +15,7 @@ struct cLoadedScenario {
     std::vector<cLoadWarning> warnings;
     // Where it was read from, in the form the read took it.
     cScenarioSource source;
-    // The INI text it was read from, which saving patches; null for a
-    // scenario read in the Amiga form.
-    std::shared_ptr<const IniText> text;
+    // The INI text it was read from and where each object stands in it,
+    // which saving patches; null for a scenario read in the Amiga form.
+    std::shared_ptr<const cScenarioText> text;
 };

@@ -121,8 +121,8 @@ cScenarioIniLoader::cScenarioIniLoader(cScenario& scenario, const cGameNames& na
                                        std::vector<cLoadWarning>& warnings)
     : mScenario(scenario), mNames(names), mWarnings(warnings) {}
 
-std::shared_ptr<const IniText> cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
-    mText = std::make_shared<IniText>(bytes);
+std::shared_ptr<const cScenarioText> cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
+    mText = std::make_shared<cScenarioText>(IniText(bytes));
     cScenarioIniReader ini(bytes, mWarnings);
     readBasics(ini);
     readHouses(ini);
@@ -194,7 +194,7 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
-    forEachValue(ini, *mText, mNames, "TEAMS", [&](ListValue& entry) {
+    forEachValue(ini, mText->text, mNames, "TEAMS", [&](ListValue& entry) {
         if (!entry.hasFields(5, "a team"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -221,7 +221,7 @@ void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
-    forEachValue(ini, *mText, mNames, "UNITS", [this](ListValue& entry) {
+    forEachValue(ini, mText->text, mNames, "UNITS", [this](ListValue& entry) {
         if (!entry.hasFields(6, "a unit"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -234,15 +234,13 @@ void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
             return;
         cUnit* unit = mScenario.house(*house).addUnit(low16(*type), low16(health), *position,
                                                       static_cast<uint8_t>(angle), static_cast<uint8_t>(*action));
-        if (unit) {
-            unit->key = entry.key();
-            unit->sourceLine = entry.line();
-        }
+        if (unit)
+            mText->objects[unit->id] = {entry.key(), entry.line()};
     });
 }
 
 void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
-    forEachValue(ini, *mText, mNames, "STRUCTURES", [this](ListValue& entry) {
+    forEachValue(ini, mText->text, mNames, "STRUCTURES", [this](ListValue& entry) {
         uint16_t position = 0;
         int health = 256;
         if (entry.key().compare(0, 3, "GEN") == 0)
@@ -262,10 +260,8 @@ void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
         if (structureReachesPastTheMap(mScenario.game(), low16(*type), *cell))
             entry.warn(kPastTheMap);
         cStructure* structure = mScenario.house(*house).addStructure(low16(*type), low16(health), *cell);
-        if (structure) {
-            structure->key = entry.key();
-            structure->sourceLine = entry.line();
-        }
+        if (structure)
+            mText->objects[structure->id] = {entry.key(), entry.line()};
     });
 }
 
@@ -288,7 +284,7 @@ void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
 
 void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
     mScenario.reinforcements.clear();
-    forEachValue(ini, *mText, mNames, "REINFORCEMENTS", [&](ListValue& entry) {
+    forEachValue(ini, mText->text, mNames, "REINFORCEMENTS", [&](ListValue& entry) {
         if (!entry.hasFields(4, "a reinforcement"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);

@@ -2,7 +2,7 @@
 
 #include "io/cLoadWarning.h"
 
-#include "formats/IniText.h"
+#include "io/cScenarioText.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,9 +19,10 @@ public:
     cScenarioIniLoader(cScenario& scenario, const cGameNames& names, std::vector<cLoadWarning>& warnings);
 
     // Never fails: whatever cannot be taken in as written becomes a load
-    // warning. Returns the text as read, which saving patches: the lines the
-    // objects and list entries were read from are its line numbers.
-    std::shared_ptr<const IniText> read(const std::vector<uint8_t>& bytes);
+    // warning. Returns the text as read with the line of each object, which
+    // saving patches: the lines objects and list entries were read from are
+    // its line numbers.
+    std::shared_ptr<const cScenarioText> read(const std::vector<uint8_t>& bytes);
 
 private:
     void readBasics(cScenarioIniReader& ini);
@@ -33,7 +34,7 @@ private:
     void readReinforcements(cScenarioIniReader& ini);
 
     cScenario& mScenario;
-    std::shared_ptr<IniText> mText;
+    std::shared_ptr<cScenarioText> mText;
     const cGameNames& mNames;
     std::vector<cLoadWarning>& mWarnings;
 };

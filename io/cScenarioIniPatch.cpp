@@ -34,16 +34,18 @@ bool sameStructure(const cStructure& a, const cStructure& b) {
 }
 
 // The objects of a scenario by the line they were read from.
-std::map<size_t, const cObject*> objectsByLine(const cScenario& scenario) {
+std::map<size_t, const cObject*> objectsByLine(const cScenario& scenario, const cScenarioText& source) {
     std::map<size_t, const cObject*> byLine;
+    const auto add = [&](const cObject& object) {
+        if (const cScenarioText::ObjectLine* line = source.lineOf(object.id))
+            byLine.emplace(line->line, &object);
+    };
     for (int index = 0; index < cScenario::houseCount; ++index) {
         const cHouse& house = scenario.house(index);
         for (const auto& entry : house.units)
-            if (entry.second->sourceLine)
-                byLine.emplace(entry.second->sourceLine, entry.second.get());
+            add(*entry.second);
         for (const auto& entry : house.structures)
-            if (entry.second->sourceLine)
-                byLine.emplace(entry.second->sourceLine, entry.second.get());
+            add(*entry.second);
     }
     return byLine;
 }
@@ -52,13 +54,13 @@ std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8
 
 } // namespace
 
-cScenarioIniPatch::cScenarioIniPatch(const cScenario& scenario, const IniText& source, const cGameNames& names)
-    : mScenario(scenario), mNames(names), mValues(names), mText(source) {}
+cScenarioIniPatch::cScenarioIniPatch(const cScenario& scenario, const cScenarioText& source, const cGameNames& names)
+    : mScenario(scenario), mNames(names), mValues(names), mSource(source), mText(source.text) {}
 
 std::string cScenarioIniPatch::text() {
     cScenario source(mScenario.game());
     std::vector<cLoadWarning> warnings;
-    cScenarioIniLoader(source, mNames, warnings).read(bytesOf(mText.text()));
+    mReread = cScenarioIniLoader(source, mNames, warnings).read(bytesOf(mText.text()));
     patchSettings(source);
     for (int index = 0; index < cScenario::houseCount; ++index)
         patchHouse(source.house(index), mScenario.house(index));
@@ -183,15 +185,16 @@ void cScenarioIniPatch::patchReinforcements(const cScenario& source) {
 }
 
 void cScenarioIniPatch::patchObjects(const cScenario& source) {
-    const std::map<size_t, const cObject*> was = objectsByLine(source);
+    const std::map<size_t, const cObject*> was = objectsByLine(source, *mReread);
     std::map<size_t, const cObject*> claimed;
     std::vector<const cObject*> added;
     for (int index = 0; index < cScenario::houseCount; ++index) {
         const cHouse& house = mScenario.house(index);
         auto claim = [&](const cObject* object) {
-            const auto found = was.find(object->sourceLine);
-            if (found != was.end() && found->second->kind == object->kind && !claimed.count(object->sourceLine))
-                claimed.emplace(object->sourceLine, object);
+            const cScenarioText::ObjectLine* line = mSource.lineOf(object->id);
+            const auto found = line ? was.find(line->line) : was.end();
+            if (found != was.end() && found->second->kind == object->kind && !claimed.count(line->line))
+                claimed.emplace(line->line, object);
             else
                 added.push_back(object);
         };
@@ -226,7 +229,7 @@ void cScenarioIniPatch::patchObjects(const cScenario& source) {
 
 void cScenarioIniPatch::patchUnit(const cUnit* source, const cUnit& unit) {
     if (!sameUnit(*source, unit))
-        mText.setValueAt(unit.sourceLine, mValues.unit(unit));
+        mText.setValueAt(mSource.lineOf(unit.id)->line, mValues.unit(unit));
 }
 
 // A structure of the short form keeps it while its key still names its cell
@@ -234,12 +237,13 @@ void cScenarioIniPatch::patchUnit(const cUnit* source, const cUnit& unit) {
 void cScenarioIniPatch::patchStructure(const cStructure* source, const cStructure& structure) {
     if (sameStructure(*source, structure))
         return;
-    if (!isGenKey(structure.key)) {
-        mText.setValueAt(structure.sourceLine, mValues.structure(structure));
+    const cScenarioText::ObjectLine& line = *mSource.lineOf(structure.id);
+    if (!isGenKey(line.key)) {
+        mText.setValueAt(line.line, mValues.structure(structure));
     } else if (structure.position == source->position && cScenarioIniValues::fitsGenForm(structure)) {
-        mText.setValueAt(structure.sourceLine, mValues.genStructure(structure));
+        mText.setValueAt(line.line, mValues.genStructure(structure));
     } else {
-        mText.removeAt(structure.sourceLine);
+        mText.removeAt(line.line);
         addStructure(structure);
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "formats/IniText.h"
+#include "io/cScenarioText.h"
 #include "io/cScenarioIniValues.h"
 
 #include <cstddef>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,10 +21,10 @@ class cUnit;
 // lines of what differs from the source replaced, removed or added. What
 // differs is found by reading the source again into a second document and
 // comparing the two value by value; objects are matched by the line they
-// were read from.
+// were read from (the source's line of each object id).
 class cScenarioIniPatch {
 public:
-    cScenarioIniPatch(const cScenario& scenario, const IniText& source, const cGameNames& names);
+    cScenarioIniPatch(const cScenario& scenario, const cScenarioText& source, const cGameNames& names);
 
     std::string text();
 
@@ -48,7 +50,10 @@ private:
     const cScenario& mScenario;
     const cGameNames& mNames;
     cScenarioIniValues mValues;
+    const cScenarioText& mSource;
     IniText mText;
+    // The source text read again: what each of its lines reads as.
+    std::shared_ptr<const cScenarioText> mReread;
     std::set<int> mUnitIds;
     std::set<int> mStructureIds;
 };

@@ -1,6 +1,7 @@
 #include "io/cScenarioIniWriter.h"
 
 #include "formats/IniText.h"
+#include "io/cScenarioText.h"
 #include "game/cGameNames.h"
 #include "io/cScenarioIniPatch.h"
 #include "io/cScenarioIniValues.h"
@@ -14,11 +15,11 @@
 #include <utility>
 #include <vector>
 
-void cScenarioIniWriter::save(const cScenario& scenario, const IniText* source, const std::string& path) const {
+void cScenarioIniWriter::save(const cScenario& scenario, const cScenarioText* source, const std::string& path) const {
     writeFileAtomically(path, text(scenario, source));
 }
 
-std::string cScenarioIniWriter::text(const cScenario& scenario, const IniText* source) const {
+std::string cScenarioIniWriter::text(const cScenario& scenario, const cScenarioText* source) const {
     if (source)
         return cScenarioIniPatch(scenario, *source, mNames).text();
     return freshText(scenario);

@@ -3,7 +3,7 @@
 #include <string>
 
 class cGameNames;
-class IniText;
+class cScenarioText;
 class cScenarioIniValues;
 class cScenario;
 
@@ -16,11 +16,11 @@ public:
 
     // `source` is the text the scenario was read from (null when none): it is
     // kept but for the lines of what changed.
-    std::string text(const cScenario& scenario, const IniText* source) const;
+    std::string text(const cScenario& scenario, const cScenarioText* source) const;
     // Replaces the file at `path` only once every byte has been written.
     // Throws formats::Exception with the reason when that fails; the file at
     // `path` is then as it was.
-    void save(const cScenario& scenario, const IniText* source, const std::string& path) const;
+    void save(const cScenario& scenario, const cScenarioText* source, const std::string& path) const;
 
 private:
     std::string freshText(const cScenario& scenario) const;

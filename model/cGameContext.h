@@ -2,8 +2,6 @@
 
 #include "model/cPlayArea.h"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -33,8 +31,6 @@ public:
     virtual uint16_t slabTile() = 0;
     virtual uint16_t group6Tile() = 0;
 
-    // The game palette (256 colours).
-    virtual const std::vector<SDL_Color>& gamePalette() = 0;
     // The landscape generator's tables; they outlive every scenario.
     virtual const cLandscapeTables& landscapeTables() = 0;
     // The play area of a map scale; a scale outside the game's table is

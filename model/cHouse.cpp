@@ -6,26 +6,9 @@
 #include "model/cUnit.h"
 
 cHouse::cHouse(int index, cHouseContext& context)
-    : index(index), houseType(context.houseType(static_cast<uint16_t>(index))), mContext(context) {
-    buildPalette();
-}
+    : index(index), houseType(context.houseType(static_cast<uint16_t>(index))), mContext(context) {}
 
 cHouse::~cHouse() { clearObjects(); }
-
-void cHouse::buildPalette() {
-    palette = mContext.gamePalette();
-    if (!houseType)
-        return;
-    for (size_t k = 0; k < 16; ++k) {
-        const size_t from = size_t(houseType->colourBase) + k;
-        const size_t to = paletteHouseColours + k;
-        if (from >= palette.size() || to >= palette.size())
-            break;
-        palette[to].r = palette[from].r;
-        palette[to].g = palette[from].g;
-        palette[to].b = palette[from].b;
-    }
-}
 
 std::unique_ptr<cUnit> cHouse::makeUnit(uint16_t type, uint16_t health, uint16_t position, uint8_t angle,
                                         uint16_t action) {
@@ -75,8 +58,6 @@ cUnit* cHouse::copyUnit(const cUnit& unit) {
         copy->id = unit.id;
         copy->bodyOrientation = unit.bodyOrientation;
         copy->turretOrientation = unit.turretOrientation;
-        copy->key = unit.key;
-        copy->sourceLine = unit.sourceLine;
     }
     return copy;
 }
@@ -86,8 +67,6 @@ cStructure* cHouse::copyStructure(const cStructure& structure) {
     if (copy) {
         copy->id = structure.id;
         copy->frame = structure.frame;
-        copy->key = structure.key;
-        copy->sourceLine = structure.sourceLine;
     }
     return copy;
 }

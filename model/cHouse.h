@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -18,8 +16,6 @@ class cUnit;
 // ascending type index, objects of one type in the order they were added.
 class cHouse {
 public:
-    static constexpr uint16_t paletteHouseColours = 144;
-
     cHouse(int index, cHouseContext& context);
     ~cHouse();
     cHouse(const cHouse&) = delete;
@@ -56,8 +52,6 @@ public:
     const cHouseType* houseType;
     std::multimap<uint16_t, std::unique_ptr<cUnit>> units;
     std::multimap<uint16_t, std::unique_ptr<cStructure>> structures;
-    // The game palette with entries 144-159 in the house's colours.
-    std::vector<SDL_Color> palette;
     int credits = 0;
     int quota = 0;
     int maxUnit = 0;
@@ -66,7 +60,5 @@ public:
     std::string brain;
 
 private:
-    void buildPalette();
-
     cHouseContext& mContext;
 };

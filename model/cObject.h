@@ -40,10 +40,4 @@ public:
     uint16_t typeIndex = 0;
     cHouse* owner = nullptr;
     uint16_t health = 256;
-    // The scenario line the object was read from: its key as written ("ID011",
-    // "GEN1234") and IniText's line number; empty and 0 for an object made in
-    // the editor. Saving rewrites only that line, and only when the object
-    // differs from what the line says.
-    std::string key;
-    size_t sourceLine = 0;
 };

@@ -26,7 +26,6 @@ public:
     uint16_t layoutTile(uint16_t layout, uint16_t k) override { return mGame.layoutTile(layout, k); }
     uint16_t slabTile() override { return mGame.slabTile(); }
     uint16_t group6Tile() override { return mGame.group6Tile(); }
-    const std::vector<SDL_Color>& gamePalette() override { return mGame.gamePalette(); }
     const cLandscapeTables& landscapeTables() override { return mGame.landscapeTables(); }
     cPlayArea playArea(int mapScale) override { return mGame.playArea(mapScale); }
     cMapGrid* grid() override { return mScenario.mGrid.get(); }

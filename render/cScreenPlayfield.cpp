@@ -2,7 +2,6 @@
 
 #include "render/cRenderContext.h"
 #include "render/cUnitSprite.h"
-#include "render/useHousePalette.h"
 #include "model/cMapGrid.h"
 #include "model/cStructure.h"
 #include "game/cStructureType.h"
@@ -34,7 +33,8 @@ int layerSide(int side) {
 
 } // namespace
 
-cScreenPlayfield::cScreenPlayfield(cRenderContext& context) : mContext(context), mPainter(context) {
+cScreenPlayfield::cScreenPlayfield(cRenderContext& context)
+    : mContext(context), mPainter(context), mPalettes(context) {
     const uint16_t tactical = context.tacticalPos();
     mPlayArea = playAreaOf(context.exe(), context.mapScale());
     setView(tactical & 63, (tactical >> 6) & 63);
@@ -101,7 +101,7 @@ void cScreenPlayfield::buildTerrainLayer() {
             return;
         // House colours come from switching the one cached tile's palette.
         if (c.occupant)
-            useHousePalette(tile, c.occupant->owner);
+            mPalettes.use(tile, c.occupant->owner);
         blitSdlSurface(tile, *terrainLayer, column * cell, row * cell);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/cHousePalettes.h"
 #include "render/cSurface.h"
 #include "render/cUnitPainter.h"
 #include "game/cGameExe.h"
@@ -97,6 +98,7 @@ private:
 
     cRenderContext& mContext;
     cUnitPainter mPainter;
+    cHousePalettes mPalettes;
     bool mTerrainDirty = false;
     cGameExe::MapScale mPlayArea{};
 };

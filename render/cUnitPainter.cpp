@@ -3,7 +3,6 @@
 #include "render/cRenderContext.h"
 #include "render/cSurface.h"
 #include "render/cUnitSprite.h"
-#include "render/useHousePalette.h"
 #include "game/cGameExe.h"
 #include "model/cUnit.h"
 #include "game/cUnitType.h"
@@ -80,7 +79,7 @@ void markShimmer(SDL_Surface* mask, cSurface& sprite, int left, int top) {
 
 } // namespace
 
-cUnitPainter::cUnitPainter(cRenderContext& context) : mContext(context) {}
+cUnitPainter::cUnitPainter(cRenderContext& context) : mContext(context), mPalettes(context) {}
 
 uint8_t cUnitPainter::direction(uint8_t facing) {
     return uint8_t(uint8_t(facing + 16) / 32);
@@ -129,7 +128,7 @@ void cUnitPainter::drawShape(const cUnit& unit, SDL_Surface* shape, cSurface& sp
         markShimmer(shape, sprite, left, top);
         return;
     }
-    useHousePalette(shape, unit.owner);
+    mPalettes.use(shape, unit.owner);
     blitSdlSurface(shape, sprite, left, top);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/cHousePalettes.h"
 #include "render/cUnitSprite.h"
 
 #include <cstdint>
@@ -50,4 +51,5 @@ private:
 
     cRenderContext& mContext;
     cUnitSprite mSprite;
+    cHousePalettes mPalettes;
 };

@@ -41,7 +41,8 @@ public:
     uint16_t layoutTile(uint16_t layout, uint16_t k) override;
     uint16_t slabTile() override;
     uint16_t group6Tile() override;
-    const std::vector<SDL_Color>& gamePalette() override;
+    // The game palette (256 colours).
+    const std::vector<SDL_Color>& gamePalette();
     // Read from the game on first use.
     const cLandscapeTables& landscapeTables() override;
     cPlayArea playArea(int mapScale) override;

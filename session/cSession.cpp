@@ -43,7 +43,7 @@ void cSession::openFile(const std::string& path) {
 }
 
 void cSession::replaceDocument(std::unique_ptr<cScenario> document, const cScenarioSource& source,
-                               std::vector<cLoadWarning> warnings, std::shared_ptr<const IniText> text) {
+                               std::vector<cLoadWarning> warnings, std::shared_ptr<const cScenarioText> text) {
     mPending.reset();
     mPreview.reset();
     mDocument = std::move(document);
@@ -222,7 +222,7 @@ int cSession::subscribe(Listener listener) {
 void cSession::unsubscribe(int key) { mListeners.erase(key); }
 
 void cSession::findProblems() {
-    mProblems = cScenarioChecker(mGame.names()).check(*mDocument, mLoadWarnings, mSourceText.get());
+    mProblems = cScenarioChecker(mGame.names(), mSourceText.get()).check(*mDocument, mLoadWarnings);
 }
 
 void cSession::notify(cSessionChange change) {

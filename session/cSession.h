@@ -39,9 +39,10 @@ public:
     cScenario& document() { return *mDocument; }
     const cScenario& document() const { return *mDocument; }
     const cScenarioSource& source() const { return mSource; }
-    // The INI text the open scenario was read from, which saving patches;
-    // null for a new scenario or one read in the Amiga form.
-    const std::shared_ptr<const IniText>& sourceText() const { return mSourceText; }
+    // The INI text the open scenario was read from and the line of each of
+    // its objects, which saving patches; null for a new scenario or one read
+    // in the Amiga form.
+    const std::shared_ptr<const cScenarioText>& sourceText() const { return mSourceText; }
     // What the read of the open scenario could not take in as written.
     const std::vector<cLoadWarning>& loadWarnings() const { return mLoadWarnings; }
 
@@ -54,7 +55,7 @@ public:
     // Makes `document` the open scenario, read from `source`; the edit history
     // starts over.
     void replaceDocument(std::unique_ptr<cScenario> document, const cScenarioSource& source,
-                         std::vector<cLoadWarning> warnings = {}, std::shared_ptr<const IniText> text = nullptr);
+                         std::vector<cLoadWarning> warnings = {}, std::shared_ptr<const cScenarioText> text = nullptr);
     // What New Scenario makes on the seed (cNewScenario applied to an empty
     // scenario whose houses take the open scenario's house settings): what
     // its preview shows.
@@ -143,7 +144,7 @@ private:
     std::unique_ptr<cScenario> mDocument;
     std::unique_ptr<cScenario> mPreview;
     cScenarioSource mSource;
-    std::shared_ptr<const IniText> mSourceText;
+    std::shared_ptr<const cScenarioText> mSourceText;
     std::vector<cLoadWarning> mLoadWarnings;
     std::vector<cProblem> mProblems;
     cEditHistory mHistory;

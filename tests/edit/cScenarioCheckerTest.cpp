@@ -32,7 +32,7 @@ protected:
     std::vector<cProblem> check(const std::string& text) {
         cLoadedScenario loaded = game.game().loader().fromBytes(std::vector<uint8_t>(text.begin(), text.end()),
                                                                 cScenarioSource::Kind::IniFile);
-        return cScenarioChecker(game.game().names()).check(*loaded.scenario, loaded.warnings, loaded.text.get());
+        return cScenarioChecker(game.game().names(), loaded.text.get()).check(*loaded.scenario, loaded.warnings);
     }
     std::set<std::string> rules(const std::string& text) {
         std::set<std::string> found;

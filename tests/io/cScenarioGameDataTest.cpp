@@ -59,7 +59,7 @@ protected:
     cLoadedScenario load(const std::string& member) {
         return game->game().loader().load({cScenarioSource::Kind::GameArchive, member});
     }
-    std::string text(const cScenario& scenario, const std::shared_ptr<const IniText>& source) {
+    std::string text(const cScenario& scenario, const std::shared_ptr<const cScenarioText>& source) {
         return cScenarioIniWriter(game->game().names()).text(scenario, source.get());
     }
 

@@ -48,8 +48,6 @@ public:
         groups[4] = tilesOf(4, 36);    // four frames of nine cells
         groups[5] = tilesOf(5, 8);
         groups[6] = tilesOf(6, 1);
-        for (int i = 0; i < 256; ++i)
-            palette.push_back({uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), uint8_t(i % 7)});
     }
 
     const cHouseType* houseType(uint16_t index) override {
@@ -66,7 +64,6 @@ public:
     uint16_t layoutTile(uint16_t layout, uint16_t k) override { return exe.layoutTile(layout, k); }
     uint16_t slabTile() override { return kSlabTile; }
     uint16_t group6Tile() override { return kGroup6Tile; }
-    const std::vector<SDL_Color>& gamePalette() override { return palette; }
     cMapGrid* grid() override { return &map; }
     const cLandscapeTables& landscapeTables() override { return tables; }
     cPlayArea playArea(int) override { return {0, 0, 64, 64}; }
@@ -77,7 +74,6 @@ public:
     cGameExe exe;
     cLandscapeTables tables = fixtures::syntheticLandscapeTables();
     cMapGrid map{tables};
-    std::vector<SDL_Color> palette;
 
 private:
     static std::vector<uint32_t> tilesOf(uint32_t group, uint32_t count) {
@@ -137,22 +133,6 @@ TEST_F(HouseTest, UnitTakesItsFieldsAndCell) {
     house.removeUnit(unit);
     EXPECT_EQ(grid[300].occupant, nullptr);
     EXPECT_TRUE(house.units.empty());
-}
-
-TEST_F(HouseTest, HousePaletteTakesTheHouseColours) {
-    EXPECT_EQ(house.palette.size(), 256u);
-    for (size_t i = 0; i < 256; ++i)
-        EXPECT_EQ(house.palette[i].r, context.palette[i].r);
-    cHouse red(1, context);
-    for (int k = 0; k < 16; ++k) {
-        EXPECT_EQ(red.palette[144 + k].r, 160 + k);
-        EXPECT_EQ(red.palette[144 + k].g, 255 - (160 + k));
-        EXPECT_EQ(red.palette[144 + k].unused, context.palette[144 + k].unused);
-    }
-    EXPECT_EQ(red.palette[143].r, 143);
-    cHouse unknown(6, context);
-    EXPECT_EQ(unknown.houseType, nullptr);
-    EXPECT_EQ(unknown.palette[150].r, 150);
 }
 
 TEST_F(HouseTest, StructuresShowTheirFramesOnTheirLayout) {
