@@ -12,7 +12,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cache="${HALVEX_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/halvex-win}"
-mirror="${HALVEX_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+. "$(dirname "$0")/debian-mirror.sh"
+mirror="$(debian_mirror)"
 jobs="${HALVEX_WIN_JOBS:-2}"
 build="$root/build-win"
 host=x86_64-w64-mingw32

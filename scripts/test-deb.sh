@@ -9,7 +9,8 @@ set -euo pipefail
 deb="$(realpath "${1:?give the .deb to test}")"
 game="${2:-${HALVEX_GAME_DATA:-}}"
 clean="${HALVEX_DEB_CHROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/halvex-deb/bookworm}"
-mirror="${HALVEX_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+. "$(dirname "$0")/debian-mirror.sh"
+mirror="$(debian_mirror)"
 screenshot=/tmp/halvex-deb-editor.png
 [ "$(id -u)" -eq 0 ] || { echo "run as root: chroot and mount need it" >&2; exit 1; }
 
