@@ -143,10 +143,13 @@ void cPlayFolder::bringGameFiles(const cScenarioFileName& slot) const {
         if (std::find(std::begin(ours), std::end(ours), name) != std::end(ours))
             continue;
         const fs::path target = mFolder / source.filename();
-        if (isReadOnlyData(source))
+        if (isReadOnlyData(source)) {
             linkOrCopy(source, target);
-        else
+        } else {
             fs::copy_file(source, target);
+            // A copy of a read-only installation would be read-only too, and the game could not save.
+            fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+        }
     }
 }
 

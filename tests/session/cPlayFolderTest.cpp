@@ -39,7 +39,7 @@ struct Game {
     Game() {
         for (const std::string& name : kGameFiles)
             dir.write("game/" + (name == "VOC.PAK" ? std::string("voc.pak") : name), GameFileBuilder::pak({{name, {1}}}));
-        dir.write("game/DUNE.CFG", std::string("config"));
+        fs::permissions(dir.write("game/DUNE.CFG", std::string("config")), fs::perms::owner_read);
         dir.write("game/_SAVE000.DAT", std::string("saved"));
         dir.write("game/scena001.ini", std::string("the user's own loose scenario"));
     }
@@ -71,6 +71,7 @@ TEST(cPlayFolder, LinksTheGamesDataCopiesWhatTheGameWritesAndAddsTheScenario) {
     }
     for (const char* copied : {"DUNE.CFG", "_SAVE000.DAT"}) {
         EXPECT_FALSE(fs::is_symlink(game.play / copied)) << copied;
+        EXPECT_NE(fs::status(game.play / copied).permissions() & fs::perms::owner_write, fs::perms::none) << copied;
         std::ofstream(game.play / copied) << "written by the game";
     }
     EXPECT_EQ(text(game.play / "SCENA001.INI"), "[BASIC]\r\nSeed=1\r\n");
