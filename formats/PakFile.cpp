@@ -34,6 +34,12 @@ std::string lowercaseName(std::string name) {
     return name;
 }
 
+std::string uppercaseName(std::string name) {
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
 PakFile::PakFile(std::vector<uint8_t> bytes) : mBytes(std::move(bytes)) { readDirectory(); }
 
 // Layout (little-endian), starting at byte 0:
@@ -55,7 +61,7 @@ void PakFile::readDirectory() {
         std::string name = readName(reader);
         uint32_t next = readOffset();
         uint32_t end = next != 0 ? next - 1 : static_cast<uint32_t>(mBytes.size() - 1);
-        mEntries.push_back(PakEntry{current, end, lowercaseName(name)});
+        mEntries.push_back(PakEntry{current, end, lowercaseName(name), name});
         current = next;
     }
 }
@@ -79,6 +85,13 @@ std::string PakFile::copyMember(const PakEntry& entry) const {
     uint32_t size = memberSize(entry);
     std::vector<uint8_t> bytes = formats::ByteReader(mBytes, kLocation).sub(entry.start, size).readBytes(size);
     return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<PakMember> PakFile::members() const {
+    std::vector<PakMember> members;
+    for (const PakEntry& entry : mEntries)
+        members.push_back(PakMember{entry.storedName, copyMember(entry)});
+    return members;
 }
 
 std::unique_ptr<std::istream> PakFile::openFile(const std::string& name) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formats/PakMember.h"
+
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -11,6 +13,7 @@ struct PakEntry {
     uint32_t start; // offset of the member's first byte
     uint32_t end;   // offset of its last byte, inclusive (start - 1 when empty)
     std::string name; // lowercased
+    std::string storedName; // as the directory holds it, which a rewrite keeps
 };
 
 // A PAK archive held in memory: its directory, and copies of its members on request.
@@ -29,6 +32,9 @@ public:
     const std::vector<PakEntry>& entries() const { return mEntries; }
     // The member's byte count; throws when its range does not lie inside the archive.
     uint32_t memberSize(const PakEntry& entry) const;
+    // Every member with its stored name and bytes, in directory order; throws
+    // like memberSize for the first member that does not lie inside the archive.
+    std::vector<PakMember> members() const;
 
 private:
     void readDirectory();
@@ -41,3 +47,5 @@ private:
 
 // Lowercases each byte with the C library's tolower, as archive names are held.
 std::string lowercaseName(std::string name);
+// Uppercases each byte with toupper, as the game's own archives name their members.
+std::string uppercaseName(std::string name);

@@ -16,6 +16,7 @@ void addMapCommand(CLI::App& app, CliSession& cli);
 void addConvertCommand(CLI::App& app, CliSession& cli);
 void addRenderCommand(CLI::App& app, CliSession& cli);
 void addCheckCommand(CLI::App& app, CliSession& cli);
+void addPlayCommand(CLI::App& app, CliSession& cli);
 
 // Thrown by commands for a failure the user should read as it stands.
 struct CliError : std::runtime_error {

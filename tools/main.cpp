@@ -25,6 +25,7 @@ int run(int argc, char** argv) {
     addConvertCommand(app, cli);
     addRenderCommand(app, cli);
     addCheckCommand(app, cli);
+    addPlayCommand(app, cli);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

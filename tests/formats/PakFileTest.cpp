@@ -38,6 +38,7 @@ TEST(PakFile, ListsLowercasedEntriesInDirectoryOrderWithTheirRanges) {
     ASSERT_EQ(pak.entries().size(), 4u);
     EXPECT_EQ(pak.entries()[0].name, "icon.icn");
     EXPECT_EQ(pak.entries()[1].name, "empty.bin");
+    EXPECT_EQ(pak.entries()[1].storedName, "Empty.Bin");
     EXPECT_EQ(pak.entries()[1].end + 1, pak.entries()[1].start);
     EXPECT_EQ(pak.memberSize(pak.entries()[1]), 0u);
     EXPECT_EQ(pak.memberSize(pak.entries()[3]), 7u) << "the last member runs to the end of the archive";
@@ -115,6 +116,7 @@ TEST(PakFile, MembersOutsideTheArchiveAreRefusedWhenRead) {
         }
         EXPECT_THROW(pak.openFile(name), formats::Exception);
     }
+    EXPECT_THROW(pak.members(), formats::Exception) << "a rewrite would lose member a";
     archive[0] = 10;
     archive[6] = 30; // member a then runs from 10 to 29, past the end
     EXPECT_THROW(PakFile(archive).readFile("a"), formats::Exception);
