@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if HALVEX_GENERATOR_SIMD
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr int side = 64;
@@ -67,6 +71,47 @@ void forEachBorderCell(Visit&& visit) {
         visit(row, side - 1);
     }
 }
+
+uint8_t average(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((a + b + 1) >> 1);
+}
+
+#if HALVEX_GENERATOR_SIMD
+using Planes = std::array<uint8_t, 4 * cInterpolationPlan::planeBytes>;
+
+__m128i load(const uint8_t* at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+}
+
+void store(uint8_t* at, __m128i v) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+}
+
+// A row of 64 cells into sixteen lanes of each plane.
+void splitRow(const uint8_t* cells, int row, Planes& planes) {
+    const __m128i lowByte = _mm_set1_epi32(0xFF);
+    const __m128i v[4] = {load(cells), load(cells + 16), load(cells + 32), load(cells + 48)};
+    for (int plane = 0; plane < 4; ++plane) {
+        const __m128i shift = _mm_cvtsi32_si128(8 * plane);
+        __m128i w[4];
+        for (int i = 0; i < 4; ++i)
+            w[i] = _mm_and_si128(_mm_srl_epi32(v[i], shift), lowByte);
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(w[0], w[1]), _mm_packs_epi32(w[2], w[3]));
+        store(planes.data() + plane * cInterpolationPlan::planeBytes + row * 16, bytes);
+    }
+}
+
+void joinRow(const Planes& planes, int row, uint8_t* cells) {
+    const auto lanes = [&](int plane) { return load(planes.data() + plane * cInterpolationPlan::planeBytes + row * 16); };
+    const __m128i p0 = lanes(0), p1 = lanes(1), p2 = lanes(2), p3 = lanes(3);
+    const __m128i low01 = _mm_unpacklo_epi8(p0, p1), high01 = _mm_unpackhi_epi8(p0, p1);
+    const __m128i low23 = _mm_unpacklo_epi8(p2, p3), high23 = _mm_unpackhi_epi8(p2, p3);
+    store(cells, _mm_unpacklo_epi16(low01, low23));
+    store(cells + 16, _mm_unpackhi_epi16(low01, low23));
+    store(cells + 32, _mm_unpacklo_epi16(high01, high23));
+    store(cells + 48, _mm_unpackhi_epi16(high01, high23));
+}
+#endif
 
 } // namespace
 
@@ -141,6 +186,18 @@ void cMapGenerator::placeCoarse() {
 }
 
 void cMapGenerator::interpolate() {
+#if HALVEX_GENERATOR_SIMD
+    if (!mPlan || !mPlan->madeFor(mTables.pairs))
+        mPlan.emplace(mTables.pairs);
+    if (mPlan->sideBySide()) {
+        interpolateSideBySide(*mPlan);
+        return;
+    }
+#endif
+    interpolateInOrder();
+}
+
+void cMapGenerator::interpolateInOrder() {
     // Inside the map a pair's cells are plain offsets from the block corner;
     // only blocks whose pairs reach past the last row or column need the
     // game's 16-bit OR arithmetic.
@@ -160,13 +217,13 @@ void cMapGenerator::interpolate() {
     }
     for (int y = 0; y <= 60; y += 4) {
         for (int x = 0; x <= 60; x += 4) {
-            const int set = (x / 4) % 2 == 0 ? 1 : 0;
+            const int set = cInterpolationPlan::setOf(x);
             const int firstEntry = set * cLandscapeTables::stampCount;
             if (x + reachX[set] < side && y + reachY[set] < side) {
                 uint8_t* corner = mMap.data() + y * side + x;
                 for (int e = firstEntry; e < firstEntry + cLandscapeTables::stampCount; ++e) {
                     const Linear& l = linear[e];
-                    corner[l.mid] = static_cast<uint8_t>((corner[l.first] + corner[l.second] + 1) >> 1);
+                    corner[l.mid] = average(corner[l.first], corner[l.second]);
                 }
                 continue;
             }
@@ -177,15 +234,49 @@ void cMapGenerator::interpolate() {
 }
 
 void cMapGenerator::interpolateAtEdge(int x, int y, const cLandscapeTables::Pair& pair) {
-    const uint32_t p1 = ((x + pair.ax) | ((y + pair.ay) << 6)) & 0xFFFF;
-    const uint32_t p2 = ((x + pair.bx) | ((y + pair.by) << 6)) & 0xFFFF;
-    const uint32_t mid = (p1 + p2) >> 1;
-    if (mid >= cells)
-        return;
-    const uint32_t q1 = (((x + pair.ax) & 0x3F) | ((y + pair.ay) << 6)) & 0xFFFF;
-    const uint32_t q2 = (((x + pair.bx) & 0x3F) | ((y + pair.by) << 6)) & 0xFFFF;
-    mMap[mid] = static_cast<uint8_t>((at(q1) + at(q2) + 1) >> 1);
+    if (const auto a = cInterpolationPlan::averageAt(x, y, pair))
+        mMap[a->mid] = average(at(a->first), at(a->second));
 }
+
+#if HALVEX_GENERATOR_SIMD
+// The game's average (a + b + 1) >> 1 is SSE2's byte average; a step keeps
+// the cells of the lanes it leaves out as they were.
+void cMapGenerator::interpolateSideBySide(const cInterpolationPlan& plan) {
+    constexpr int lanes = cInterpolationPlan::lanes;
+    Planes planes;
+    for (int row = 0; row < side; ++row)
+        splitRow(mMap.data() + row * side, row, planes);
+    uint8_t tail[4 * side] = {};
+    std::memcpy(tail, mMap.data() + cells, mapBytes - cells);
+    for (int row = 0; row < 4; ++row)
+        splitRow(tail + row * side, side + row, planes);
+    const auto planeAt = [&](uint32_t cell) -> uint8_t& { return planes[cInterpolationPlan::planeIndex(cell)]; };
+
+    const __m128i laneNumbers = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int band = 0; band < cInterpolationPlan::bands; ++band) {
+        const int blocks = plan.blocksSideBySide(band);
+        uint8_t* first = planes.data() + band * 4 * lanes;
+        const __m128i inBand = _mm_cmplt_epi8(laneNumbers, _mm_set1_epi8(static_cast<char>(blocks)));
+        for (int i = 0; blocks > 0 && i < plan.stepCount(); ++i) {
+            const cInterpolationPlan::Step& step = plan.steps()[i];
+            const __m128i taken = _mm_and_si128(load(step.taken.data()), inBand);
+            const __m128i averages = _mm_avg_epu8(load(first + step.first), load(first + step.second));
+            const __m128i kept = _mm_andnot_si128(taken, load(first + step.mid));
+            store(first + step.mid, _mm_or_si128(_mm_and_si128(taken, averages), kept));
+        }
+        const int y = 4 * band;
+        for (int x = 4 * blocks; x < side; x += 4) {
+            const int firstEntry = cInterpolationPlan::setOf(x) * cLandscapeTables::stampCount;
+            for (int e = firstEntry; e < firstEntry + cLandscapeTables::stampCount; ++e)
+                if (const auto a = cInterpolationPlan::averageAt(x, y, mTables.pairs[e]))
+                    planeAt(a->mid) = average(a->first < mapBytes ? planeAt(a->first) : 0,
+                                              a->second < mapBytes ? planeAt(a->second) : 0);
+        }
+    }
+    for (int row = 0; row < side; ++row)
+        joinRow(planes, row, mMap.data() + row * side);
+}
+#endif
 
 void cMapGenerator::smooth() {
     uint8_t before[cells];
