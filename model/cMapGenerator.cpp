@@ -72,6 +72,19 @@ void forEachBorderCell(Visit&& visit) {
     }
 }
 
+int bitLength(uint8_t v) {
+    return 32 - __builtin_clz(v | 1u);
+}
+
+// The game halves a random step until it is no longer than the distance (at
+// least 1). Its loop runs a random number of times and mispredicts; the
+// halvings needed are the extra bits of the step, or one more.
+uint8_t halvedToAtMost(uint8_t step, uint8_t distance) {
+    const int extraBits = std::max(0, bitLength(step) - bitLength(distance));
+    const uint8_t halved = static_cast<uint8_t>(step >> extraBits);
+    return static_cast<uint8_t>(halved >> (halved > distance));
+}
+
 uint8_t average(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((a + b + 1) >> 1);
 }
@@ -110,6 +123,72 @@ void joinRow(const Planes& planes, int row, uint8_t* cells) {
     store(cells + 16, _mm_unpackhi_epi16(low01, low23));
     store(cells + 32, _mm_unpacklo_epi16(high01, high23));
     store(cells + 48, _mm_unpackhi_epi16(high01, high23));
+}
+#endif
+
+// The heights where the landscapes of classify begin.
+struct Levels {
+    uint8_t drift, rock, mountain;
+};
+
+#if HALVEX_GENERATOR_SIMD
+// x / 9 for every sum of nine bytes (at most 2295): the error of 7282 / 65536
+// stays below the smallest step of a ninth.
+constexpr int ninthScaled = 7282;
+
+// The inner cells of a row from the three rows starting at `above`: eight
+// sums of nine at a time in 16 bits. Its first and last cells, and the cell
+// after it, get values the border pass redoes.
+void smoothRow(const uint8_t* above, uint8_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    alignas(16) uint16_t columnSums[side + 8] = {};
+    for (int column = 0; column < side; column += 16) {
+        const __m128i a = load(above + column), b = load(above + side + column), c = load(above + 2 * side + column);
+        const __m128i low = _mm_add_epi16(_mm_add_epi16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero)),
+                                          _mm_unpacklo_epi8(c, zero));
+        const __m128i high = _mm_add_epi16(_mm_add_epi16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero)),
+                                           _mm_unpackhi_epi8(c, zero));
+        _mm_store_si128(reinterpret_cast<__m128i*>(columnSums + column), low);
+        _mm_store_si128(reinterpret_cast<__m128i*>(columnSums + column + 8), high);
+    }
+    const auto sums = [&](int column) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columnSums + column)); };
+    for (int column = 1; column < side; column += 8) {
+        const __m128i nine = _mm_add_epi16(_mm_add_epi16(sums(column - 1), sums(column)), sums(column + 1));
+        const __m128i ninths = _mm_mulhi_epu16(nine, _mm_set1_epi16(static_cast<short>(ninthScaled)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + column), _mm_packus_epi16(ninths, zero));
+    }
+}
+// Mountain above the mountain level, rock from the rock level, dunes up to
+// the drift level (always below the rock level), sand between.
+void classifyCells(uint8_t* cells, const Levels& levels) {
+    const __m128i aboveMountain = _mm_set1_epi8(static_cast<char>(levels.mountain + 1));
+    const __m128i rock = _mm_set1_epi8(static_cast<char>(levels.rock));
+    const __m128i drift = _mm_set1_epi8(static_cast<char>(levels.drift));
+    const auto atLeast = [](__m128i v, __m128i level) { return _mm_cmpeq_epi8(_mm_max_epu8(v, level), v); };
+    const auto when = [](__m128i test, int value) { return _mm_and_si128(test, _mm_set1_epi8(static_cast<char>(value))); };
+    for (int i = 0; i < cMapGenerator::cells; i += 16) {
+        const __m128i v = load(cells + i);
+        const __m128i dunes = _mm_cmpeq_epi8(_mm_min_epu8(v, drift), v);
+        // Mountain (6) is rock (4) with one more bit.
+        store(cells + i, _mm_or_si128(_mm_or_si128(when(atLeast(v, aboveMountain), 2), when(atLeast(v, rock), 4)),
+                                      when(dunes, 2)));
+    }
+}
+#else
+void classifyCells(uint8_t* cells, const Levels& levels) {
+    uint8_t landscapeOf[256];
+    for (int v = 0; v < 256; ++v)
+        landscapeOf[v] = v > levels.mountain ? 6 : v >= levels.rock ? 4 : v <= levels.drift ? 2 : 0;
+    for (int i = 0; i < cMapGenerator::cells; ++i)
+        cells[i] = landscapeOf[cells[i]];
+}
+
+void smoothRow(const uint8_t* above, uint8_t* out) {
+    uint16_t columnSums[side];
+    for (int column = 0; column < side; ++column)
+        columnSums[column] = above[column] + above[column + side] + above[column + 2 * side];
+    for (int column = 1; column < side - 1; ++column)
+        out[column] = static_cast<uint8_t>((columnSums[column - 1] + columnSums[column] + columnSums[column + 1]) / 9);
 }
 #endif
 
@@ -281,15 +360,8 @@ void cMapGenerator::interpolateSideBySide(const cInterpolationPlan& plan) {
 void cMapGenerator::smooth() {
     uint8_t before[cells];
     std::memcpy(before, mMap.data(), cells);
-    for (int row = 1; row < side - 1; ++row) {
-        const uint8_t* above = before + (row - 1) * side;
-        uint16_t columnSums[side];
-        for (int column = 0; column < side; ++column)
-            columnSums[column] = above[column] + above[column + side] + above[column + 2 * side];
-        for (int column = 1; column < side - 1; ++column)
-            mMap[row * side + column] =
-                static_cast<uint8_t>((columnSums[column - 1] + columnSums[column] + columnSums[column + 1]) / 9);
-    }
+    for (int row = 1; row < side - 1; ++row)
+        smoothRow(before + (row - 1) * side, mMap.data() + row * side);
     forEachBorderCell([&](int row, int column) {
         const uint8_t self = before[row * side + column];
         int sum = 0;
@@ -307,11 +379,7 @@ void cMapGenerator::classify() {
     // would otherwise wrap to 0xFFFF.
     const uint16_t drawnDrift = static_cast<uint16_t>((random() & 0x03) - 1);
     const int drift = std::min<uint16_t>(drawnDrift, static_cast<uint16_t>(rock - 3));
-    uint8_t landscapeOf[256];
-    for (int v = 0; v < 256; ++v)
-        landscapeOf[v] = v > mountain ? 6 : v >= rock ? 4 : v <= drift ? 2 : 0;
-    for (int i = 0; i < cells; ++i)
-        mMap[i] = landscapeOf[mMap[i]];
+    classifyCells(mMap.data(), {uint8_t(drift), uint8_t(rock), uint8_t(mountain)});
 }
 
 bool cMapGenerator::anyCellTakesSpice() const {
@@ -366,9 +434,7 @@ bool cMapGenerator::addSpiceAround(uint8_t row, uint8_t column) {
 void cMapGenerator::moveRandomly(uint16_t& x, uint16_t& y, uint8_t distance) {
     if (distance == 0)
         return;
-    uint8_t d = random();
-    while (d > distance)
-        d >>= 1;
+    const uint8_t d = halvedToAtMost(random(), distance);
     const uint8_t dir = random();
     const int dx = ((mTables.stepX[dir] * d) >> 3) & ~0x0F;
     const int dy = ((-(mTables.stepY[dir] * d)) >> 3) & ~0x0F;
@@ -408,12 +474,14 @@ void cMapGenerator::addSpiceOnCell(uint16_t position) {
 }
 
 // Thick spice spreads lone spice to a neighbour that can hold it; a
-// neighbour that cannot turns the thick spice back to lone spice.
+// neighbour that cannot turns the thick spice back to lone spice. Selects
+// rather than branches: the terrain around a field goes either way at
+// random. The neighbour may be the centre itself, so it is written first.
 void cMapGenerator::spreadSpice(uint8_t& centre, uint8_t& neighbour) const {
-    if (!mTables.allowsSpice(neighbour))
-        centre = 8;
-    else if (neighbour != 9)
-        neighbour = 8;
+    const uint8_t value = neighbour;
+    const bool holds = mTables.allowsSpice(value);
+    neighbour = holds && value != 9 ? 8 : value;
+    centre = holds ? centre : 8;
 }
 
 void cMapGenerator::autotile() {
