@@ -69,18 +69,6 @@ private:
 
 } // namespace
 
-std::optional<cInterpolationPlan::Average> cInterpolationPlan::averageAt(int x, int y,
-                                                                         const cLandscapeTables::Pair& pair) {
-    const uint32_t p1 = ((x + pair.ax) | ((y + pair.ay) << 6)) & 0xFFFF;
-    const uint32_t p2 = ((x + pair.bx) | ((y + pair.by) << 6)) & 0xFFFF;
-    const uint32_t mid = (p1 + p2) >> 1;
-    if (mid >= uint32_t(side * side))
-        return std::nullopt;
-    const uint32_t q1 = (((x + pair.ax) & 0x3F) | ((y + pair.ay) << 6)) & 0xFFFF;
-    const uint32_t q2 = (((x + pair.bx) & 0x3F) | ((y + pair.by) << 6)) & 0xFFFF;
-    return Average{mid, q1, q2};
-}
-
 cInterpolationPlan::cInterpolationPlan(const Pairs& pairs) : mPairs(pairs) {
     addSteps();
     limitBands();

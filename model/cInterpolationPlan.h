@@ -32,8 +32,18 @@ public:
         uint32_t mid, first, second;
     };
     // The game's 16-bit arithmetic; nothing when the written cell lies past
-    // the map. A read past the map's bytes sees 0.
-    static std::optional<Average> averageAt(int x, int y, const cLandscapeTables::Pair& pair);
+    // the map. A read past the map's bytes sees 0. Inline: the blocks at the
+    // edges run it hundreds of times a map.
+    static std::optional<Average> averageAt(int x, int y, const cLandscapeTables::Pair& pair) {
+        const uint32_t p1 = ((x + pair.ax) | ((y + pair.ay) << 6)) & 0xFFFF;
+        const uint32_t p2 = ((x + pair.bx) | ((y + pair.by) << 6)) & 0xFFFF;
+        const uint32_t mid = (p1 + p2) >> 1;
+        if (mid >= 64 * 64)
+            return std::nullopt;
+        const uint32_t q1 = (((x + pair.ax) & 0x3F) | ((y + pair.ay) << 6)) & 0xFFFF;
+        const uint32_t q2 = (((x + pair.bx) & 0x3F) | ((y + pair.by) << 6)) & 0xFFFF;
+        return Average{mid, q1, q2};
+    }
 
     // Which interpolation pairs the block at column x takes.
     static int setOf(int x) { return (x / 4) % 2 == 0 ? 1 : 0; }
