@@ -24,6 +24,19 @@ uint8_t valueOrSelf(const uint8_t* values, int row, int column, uint8_t self) {
     return values[row * side + column];
 }
 
+// The neighbours of a border cell outside the map count as the cell itself:
+// the cells inside, plus the cell once for each one missing.
+uint8_t smoothedBorderCell(const uint8_t* values, int row, int column) {
+    const int top = std::max(row - 1, 0), bottom = std::min(row + 1, side - 1);
+    const int left = std::max(column - 1, 0), right = std::min(column + 1, side - 1);
+    int sum = 0;
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            sum += values[r * side + c];
+    const int missing = 9 - (bottom - top + 1) * (right - left + 1);
+    return static_cast<uint8_t>((sum + missing * values[row * side + column]) / 9);
+}
+
 // Branch-free: on generated terrain these tests go either way at random.
 uint8_t autotileMatch(uint8_t c, uint8_t neighbour) {
     return static_cast<uint8_t>((neighbour == c) | ((c == 4) & (neighbour == 6)) | ((c == 8) & (neighbour == 9)));
@@ -83,6 +96,13 @@ uint8_t halvedToAtMost(uint8_t step, uint8_t distance) {
     const int extraBits = std::max(0, bitLength(step) - bitLength(distance));
     const uint8_t halved = static_cast<uint8_t>(step >> extraBits);
     return static_cast<uint8_t>(halved >> (halved > distance));
+}
+
+// `value` when `test` holds, else `otherwise`, by masking: compilers turn
+// the conditional operator back into a branch here.
+uint8_t choose(bool test, uint8_t value, uint8_t otherwise) {
+    const uint8_t mask = static_cast<uint8_t>(-static_cast<uint8_t>(test));
+    return static_cast<uint8_t>(otherwise ^ ((otherwise ^ value) & mask));
 }
 
 uint8_t average(uint8_t a, uint8_t b) {
@@ -362,14 +382,8 @@ void cMapGenerator::smooth() {
     std::memcpy(before, mMap.data(), cells);
     for (int row = 1; row < side - 1; ++row)
         smoothRow(before + (row - 1) * side, mMap.data() + row * side);
-    forEachBorderCell([&](int row, int column) {
-        const uint8_t self = before[row * side + column];
-        int sum = 0;
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc)
-                sum += valueOrSelf(before, row + dr, column + dc, self);
-        mMap[row * side + column] = static_cast<uint8_t>(sum / 9);
-    });
+    forEachBorderCell(
+        [&](int row, int column) { mMap[row * side + column] = smoothedBorderCell(before, row, column); });
 }
 
 void cMapGenerator::classify() {
@@ -480,8 +494,8 @@ void cMapGenerator::addSpiceOnCell(uint16_t position) {
 void cMapGenerator::spreadSpice(uint8_t& centre, uint8_t& neighbour) const {
     const uint8_t value = neighbour;
     const bool holds = mTables.allowsSpice(value);
-    neighbour = holds && value != 9 ? 8 : value;
-    centre = holds ? centre : 8;
+    neighbour = choose(holds & (value != 9), 8, value);
+    centre = choose(!holds, 8, centre);
 }
 
 void cMapGenerator::autotile() {
