@@ -72,6 +72,7 @@ private:
 cInterpolationPlan::cInterpolationPlan(const Pairs& pairs) : mPairs(pairs) {
     addSteps();
     limitBands();
+    addSingles();
     mSideBySide = std::any_of(mBlocksSideBySide.begin(), mBlocksSideBySide.end(), [](int n) { return n > 0; });
     for (int band = 0; band < bands && mSideBySide; ++band) {
         const int blocks = mBlocksSideBySide[band];
@@ -126,6 +127,26 @@ void cInterpolationPlan::limitBands() {
         const bool insidePlanes = band * 4 * lanes + furthest + lanes <= planeBytes;
         mBlocksSideBySide[band] = insidePlanes ? blocks : 0;
     }
+}
+
+// Worked out once with the game's 16-bit arithmetic, as the edges need it.
+void cInterpolationPlan::addSingles() {
+    constexpr uint32_t mapBytes = side * side + 129;
+    constexpr uint16_t zero = planeIndex(4 * planeBytes - 1);
+    const auto index = [&](uint32_t cell) { return cell < mapBytes ? uint16_t(planeIndex(cell)) : zero; };
+    int singleBlocks = 0;
+    for (int blocks : mBlocksSideBySide)
+        singleBlocks += lanes - blocks;
+    mSingles.reserve(size_t(singleBlocks * stampCount));
+    for (int band = 0; band < bands; ++band) {
+        mSinglesStart[band] = int(mSingles.size());
+        const int y = 4 * band;
+        for (int x = 4 * mBlocksSideBySide[band]; x < side; x += 4)
+            for (int e = 0; e < stampCount; ++e)
+                if (const auto a = averageAt(x, y, mPairs[setOf(x) * stampCount + e]))
+                    mSingles.push_back({index(a->mid), index(a->first), index(a->second)});
+    }
+    mSinglesStart[bands] = int(mSingles.size());
 }
 
 // Runs the first `blocks` blocks of a band both ways on names instead of

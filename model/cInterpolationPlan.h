@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // How the generator's interpolation runs the blocks of a band side by side.
 //
@@ -59,7 +60,7 @@ public:
     // step's sixteen lanes read and write inside its plane: cell p lies in
     // plane p % 4 at p / 4, and the blocks of a band are neighbours there.
     static constexpr int planeBytes = 68 * 16;
-    static int planeIndex(uint32_t cell) { return int(cell & 3) * planeBytes + int(cell >> 2); }
+    static constexpr int planeIndex(uint32_t cell) { return int(cell & 3) * planeBytes + int(cell >> 2); }
 
     // One step of a band: the same average for the blocks whose lane byte is
     // 0xFF, given as plane indexes from the band's first cell.
@@ -73,14 +74,25 @@ public:
     // follow one by one.
     int blocksSideBySide(int band) const { return mBlocksSideBySide[band]; }
 
+    // An average of the blocks that follow one by one, as plane indexes; a
+    // read past the map's bytes reads a padding byte that stays 0.
+    struct Single {
+        uint16_t mid, first, second;
+    };
+    const Single* singlesBegin(int band) const { return mSingles.data() + mSinglesStart[band]; }
+    const Single* singlesEnd(int band) const { return mSingles.data() + mSinglesStart[band + 1]; }
+
 private:
     void addSteps();
     void limitBands();
+    void addSingles();
     bool endsAsInOrder(int blocks) const;
 
     Pairs mPairs;
     std::array<Step, 2 * cLandscapeTables::stampCount> mSteps{};
     int mStepCount = 0;
     std::array<int, bands> mBlocksSideBySide{};
+    std::vector<Single> mSingles;
+    std::array<int, bands + 1> mSinglesStart{};
     bool mSideBySide = false;
 };

@@ -349,7 +349,6 @@ void cMapGenerator::interpolateSideBySide(const cInterpolationPlan& plan) {
     std::memcpy(tail, mMap.data() + cells, mapBytes - cells);
     for (int row = 0; row < 4; ++row)
         splitRow(tail + row * side, side + row, planes);
-    const auto planeAt = [&](uint32_t cell) -> uint8_t& { return planes[cInterpolationPlan::planeIndex(cell)]; };
 
     const __m128i laneNumbers = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (int band = 0; band < cInterpolationPlan::bands; ++band) {
@@ -363,14 +362,8 @@ void cMapGenerator::interpolateSideBySide(const cInterpolationPlan& plan) {
             const __m128i kept = _mm_andnot_si128(taken, load(first + step.mid));
             store(first + step.mid, _mm_or_si128(_mm_and_si128(taken, averages), kept));
         }
-        const int y = 4 * band;
-        for (int x = 4 * blocks; x < side; x += 4) {
-            const int firstEntry = cInterpolationPlan::setOf(x) * cLandscapeTables::stampCount;
-            for (int e = firstEntry; e < firstEntry + cLandscapeTables::stampCount; ++e)
-                if (const auto a = cInterpolationPlan::averageAt(x, y, mTables.pairs[e]))
-                    planeAt(a->mid) = average(a->first < mapBytes ? planeAt(a->first) : 0,
-                                              a->second < mapBytes ? planeAt(a->second) : 0);
-        }
+        for (auto a = plan.singlesBegin(band); a != plan.singlesEnd(band); ++a)
+            planes[a->mid] = average(planes[a->first], planes[a->second]);
     }
     for (int row = 0; row < side; ++row)
         joinRow(planes, row, mMap.data() + row * side);
