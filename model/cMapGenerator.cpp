@@ -72,17 +72,26 @@ Bytes16 autotile16(const uint8_t* value, const uint8_t* alias) {
     return (base + bits) & reinterpret_cast<Bytes16>(c != 0);
 }
 
-// Border cells take the slow road, where missing neighbours count as the cell itself.
+// The first and last cell of every row take the slow road, where missing
+// neighbours count as the cell itself; whole rows handle the rest.
 template <typename Visit>
-void forEachBorderCell(Visit&& visit) {
-    for (int column = 0; column < side; ++column) {
-        visit(0, column);
-        visit(side - 1, column);
-    }
-    for (int row = 1; row < side - 1; ++row) {
+void forEachSideCell(Visit&& visit) {
+    for (int row = 0; row < side; ++row) {
         visit(row, 0);
         visit(row, side - 1);
     }
+}
+
+// The top or bottom row of the smoothing, `inner` the row next to it: the
+// three neighbours beyond it count as the cell itself. The first and last
+// cells are left to the side pass.
+void smoothEdgeRow(const uint8_t* row, const uint8_t* inner, uint8_t* out) {
+    uint16_t columnSums[side];
+    for (int column = 0; column < side; ++column)
+        columnSums[column] = static_cast<uint16_t>(row[column] + inner[column]);
+    for (int column = 1; column < side - 1; ++column)
+        out[column] = static_cast<uint8_t>(
+            (columnSums[column - 1] + columnSums[column] + columnSums[column + 1] + 3 * row[column]) / 9);
 }
 
 int bitLength(uint8_t v) {
@@ -375,7 +384,10 @@ void cMapGenerator::smooth() {
     std::memcpy(before, mMap.data(), cells);
     for (int row = 1; row < side - 1; ++row)
         smoothRow(before + (row - 1) * side, mMap.data() + row * side);
-    forEachBorderCell(
+    const int last = (side - 1) * side;
+    smoothEdgeRow(before, before + side, mMap.data());
+    smoothEdgeRow(before + last, before + last - side, mMap.data() + last);
+    forEachSideCell(
         [&](int row, int column) { mMap[row * side + column] = smoothedBorderCell(before, row, column); });
 }
 
@@ -492,20 +504,25 @@ void cMapGenerator::spreadSpice(uint8_t& centre, uint8_t& neighbour) const {
 }
 
 void cMapGenerator::autotile() {
-    uint8_t before[cells];
-    std::memcpy(before, mMap.data(), cells);
-    // A neighbour matches when it is the cell's value, or, for rock and
-    // spice, when its alias (mountain 6 -> 4, thick spice 9 -> 8) is.
-    uint8_t alias[cells];
-    for (int i = 0; i < cells; ++i)
-        alias[i] = static_cast<uint8_t>(before[i] - 2 * (before[i] == 6) - (before[i] == 9));
+    // The map with a row more above and below: a neighbour beyond the top or
+    // bottom row counts as the cell itself, which is what a copy of that row
+    // gives. A neighbour matches when it is the cell's value, or, for rock
+    // and spice, when its alias (mountain 6 -> 4, thick spice 9 -> 8) is.
+    uint8_t padded[cells + 2 * side];
+    std::memcpy(padded, mMap.data(), side);
+    std::memcpy(padded + side, mMap.data(), cells);
+    std::memcpy(padded + side + cells, mMap.data() + cells - side, side);
+    uint8_t alias[cells + 2 * side];
+    for (int i = 0; i < cells + 2 * side; ++i)
+        alias[i] = static_cast<uint8_t>(padded[i] - 2 * (padded[i] == 6) - (padded[i] == 9));
+    const uint8_t* before = padded + side;
     // Whole rows at a time (their first and last cells are redone below).
     uint8_t* out = mMap.data();
-    for (int i = side; i < cells - side; i += 16) {
-        const Bytes16 tiles = autotile16(before + i, alias + i);
+    for (int i = 0; i < cells; i += 16) {
+        const Bytes16 tiles = autotile16(before + i, alias + side + i);
         std::memcpy(out + i, &tiles, sizeof tiles);
     }
-    forEachBorderCell([&](int row, int column) {
+    forEachSideCell([&](int row, int column) {
         const uint8_t c = before[row * side + column];
         const uint8_t bits = static_cast<uint8_t>(autotileMatch(c, valueOrSelf(before, row - 1, column, c)) |
                                                   (autotileMatch(c, valueOrSelf(before, row, column + 1, c)) << 1) |
