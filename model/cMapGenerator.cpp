@@ -477,7 +477,10 @@ void cMapGenerator::addSpiceOnCell(uint16_t position) {
     const int row = position >> 6;
     const int column = position & 0x3F;
     if (row > 0 && row < side - 1 && column > 0 && column < side - 1) {
-        for (int offset : {-side - 1, -side, -side + 1, -1, 0, 1, side - 1, side, side + 1})
+        // Unrolled: a loop's exit is one more branch on the hottest path.
+        constexpr std::array<int, 9> around{-side - 1, -side, -side + 1, -1, 0, 1, side - 1, side, side + 1};
+#pragma GCC unroll 9
+        for (int offset : around)
             spreadSpice(cell, mMap[position + offset]);
         return;
     }
