@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <optional>
 
-// SSE2 runs the interpolation sixteen blocks at a time; HALVEX_SCALAR_GENERATOR
-// keeps the game's order throughout, giving the same maps.
+// SSE2 runs the interpolation sixteen blocks at a time and smooths and
+// classifies sixteen cells at a time; HALVEX_SCALAR_GENERATOR builds the plain
+// loops in the game's order instead, giving the same maps.
 #if defined(__SSE2__) && !defined(HALVEX_SCALAR_GENERATOR)
 #define HALVEX_GENERATOR_SIMD 1
 #else
