@@ -1,38 +1,21 @@
-#include "fixtures/DemoDataSet.h"
-#include "fixtures/TempDir.h"
-#include "resources/cResources.h"
-#include "game/cGameExe.h"
-#include "game/cLandscapeTables.h"
+#include "fixtures/GameLandscape.h"
 #include "model/cMapGenerator.h"
 #include "model/cMapGrid.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
 // The generator's tables from the game folder named by HALVEX_GAME_DATA, or
 // from the made-up demo data set when there is none.
 const cLandscapeTables& landscapeTables() {
-    static const std::unique_ptr<cLandscapeTables> tables = [] {
-        TempDir demo;
-        std::string folder = demo.path().string();
-        if (const char* real = std::getenv("HALVEX_GAME_DATA"))
-            folder = real;
-        else
-            DemoDataSet::write(demo.path());
-        cResources resources(folder);
-        cGameExe exe(resources.readDataFile("DUNE2.EXE", true));
-        exe.matchVersion();
-        resources.mountGamePaks();
-        const std::string iconMap = resources.readPakFile("ICON.MAP").value();
-        const std::vector<uint8_t> words(iconMap.begin(), iconMap.end());
-        return std::make_unique<cLandscapeTables>(
-            cLandscapeTables::fromGame(exe, formats::ByteReader(words, "ICON.MAP")));
+    static const cLandscapeTables tables = [] {
+        const char* real = std::getenv("HALVEX_GAME_DATA");
+        return real ? fixtures::landscapeTablesFromFolder(real) : fixtures::demoLandscapeTables();
     }();
-    return *tables;
+    return tables;
 }
 
 // The terrain alone, over a spread of seeds.

@@ -1,9 +1,20 @@
 #pragma once
 
 #include "game/cLandscapeTables.h"
+#include "model/cInterpolationPlan.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+// SSE2 runs the interpolation sixteen blocks at a time and smooths and
+// classifies sixteen cells at a time; HALVEX_SCALAR_GENERATOR builds the plain
+// loops in the game's order instead, giving the same maps.
+#if defined(__SSE2__) && !defined(HALVEX_SCALAR_GENERATOR)
+#define HALVEX_GENERATOR_SIMD 1
+#else
+#define HALVEX_GENERATOR_SIMD 0
+#endif
 
 // The game's landscape generator: from a 16-bit seed it builds the 64 x 64
 // terrain exactly as the game does, one byte per cell, ending as tile
@@ -74,7 +85,11 @@ private:
     uint8_t randomNibble() { return random() & 0x0F; }
     void stampCoarse(bool flatten);
     void spreadSpice(uint8_t& centre, uint8_t& neighbour) const;
+    void interpolateInOrder();
     void interpolateAtEdge(int x, int y, const cLandscapeTables::Pair& pair);
+#if HALVEX_GENERATOR_SIMD
+    void interpolateSideBySide(const cInterpolationPlan& plan);
+#endif
     bool anyCellTakesSpice() const;
 
     const cLandscapeTables& mTables;
@@ -82,4 +97,8 @@ private:
     uint8_t mR0 = 0, mR1 = 0, mR2 = 0;
     std::array<uint8_t, mapBytes> mMap{};
     std::array<uint8_t, coarseBytes> mCoarse{};
+#if HALVEX_GENERATOR_SIMD
+    // Made at the first interpolation, and again when the tables' pairs change.
+    std::optional<cInterpolationPlan> mPlan;
+#endif
 };

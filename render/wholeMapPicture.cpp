@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-std::string wholeMapPicture(cSession& session, int zoom) {
+std::string wholeMapPicture(cSession& session, int zoom, PngCompression compression) {
     const int factor = std::clamp(zoom, 1, 4);
     if (const std::optional<cIndexedPicture> indexed = cWholeMapContext::composeIndexed(session))
-        return encodeEnlargedPng(*indexed, factor);
-    return encodeEnlargedPng(*cWholeMapContext::compose(session), factor);
+        return encodeEnlargedPng(*indexed, factor, compression);
+    return encodeEnlargedPng(*cWholeMapContext::compose(session), factor, compression);
 }

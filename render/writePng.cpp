@@ -92,15 +92,16 @@ void onPngWarning(png_structp, png_const_charp) {}
 // encoder.error. No object with a destructor may live in this frame: libpng
 // leaves it by longjmp.
 bool encode(PaletteEncoder& encoder, int width, int height, const png_color* colours, int count,
-            const PaletteRowSource& rows, uint8_t* row) {
+            const PaletteRowSource& rows, uint8_t* row, PngCompression compression) {
     png_structp png = encoder.png;
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_IHDR(png, encoder.info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_PALETTE,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, encoder.info, colours, count);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, Z_BEST_SPEED);
+    const bool small = compression == PngCompression::Small;
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, small ? PNG_ALL_FILTERS : PNG_FILTER_NONE);
+    png_set_compression_level(png, small ? Z_BEST_COMPRESSION : Z_BEST_SPEED);
     png_write_info(png, encoder.info);
     for (int y = 0; y < height; ++y) {
         rows(y, row);
@@ -141,7 +142,7 @@ std::vector<png_color> pngPalette(const PaletteEncoder& encoder, int width, int 
 } // namespace
 
 std::string encodePalettePng(int width, int height, const std::vector<uint32_t>& palette,
-                             const PaletteRowSource& rows) {
+                             const PaletteRowSource& rows, PngCompression compression) {
     const std::string noFile;
     PaletteEncoder encoder(noFile, "cannot encode a PNG picture");
     const std::vector<png_color> colours = pngPalette(encoder, width, height, palette);
@@ -153,13 +154,13 @@ std::string encodePalettePng(int width, int height, const std::vector<uint32_t>&
     if (!encoder.info)
         encoder.fail("out of memory");
     png_set_write_fn(encoder.png, &bytes, appendToString, flushNothing);
-    if (!encode(encoder, width, height, colours.data(), int(colours.size()), rows, row.data()))
+    if (!encode(encoder, width, height, colours.data(), int(colours.size()), rows, row.data(), compression))
         encoder.fail(encoder.error);
     return bytes;
 }
 
 void writePalettePng(int width, int height, const std::vector<uint32_t>& palette, const PaletteRowSource& rows,
-                     const std::string& fileName) {
+                     const std::string& fileName, PngCompression compression) {
     PaletteEncoder encoder(fileName, "cannot write \"" + fileName + "\"");
     const std::vector<png_color> colours = pngPalette(encoder, width, height, palette);
     std::vector<uint8_t> row(static_cast<size_t>(width));
@@ -174,7 +175,7 @@ void writePalettePng(int width, int height, const std::vector<uint32_t>& palette
     if (!encoder.info)
         encoder.fail("out of memory");
     png_init_io(encoder.png, encoder.file);
-    if (!encode(encoder, width, height, colours.data(), int(colours.size()), rows, row.data()))
+    if (!encode(encoder, width, height, colours.data(), int(colours.size()), rows, row.data(), compression))
         encoder.fail(encoder.error);
     const bool flushed = std::fflush(encoder.file) == 0 && !std::ferror(encoder.file);
     const bool closed = std::fclose(encoder.file) == 0;

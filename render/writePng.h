@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/PngCompression.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,16 +25,18 @@ void writePng(const SDL_Surface* picture, const std::string& fileName);
 using PaletteRowSource = std::function<void(int y, uint8_t* indexes)>;
 
 // Writes a width x height picture of indexes into palette (colours
-// 0x00RRGGBB, 1 to 256 of them) as an 8-bit palette PNG file, without filters
-// and with zlib's fastest level: pictures of few colours stay small that way
-// and encode several times faster than RGB. An index outside the palette, a
+// 0x00RRGGBB, 1 to 256 of them) as an 8-bit palette PNG file, as hard
+// compressed as asked: pictures of few colours stay small that way and even
+// the fast way encodes several times faster than RGB. An index outside the palette, a
 // file that cannot be written or an exception from rows stop the writing; no
 // partly written file is left behind. Throws std::runtime_error naming the
 // file for the first two, and lets the last one through.
 void writePalettePng(int width, int height, const std::vector<uint32_t>& palette,
-                     const PaletteRowSource& rows, const std::string& fileName);
+                     const PaletteRowSource& rows, const std::string& fileName,
+                     PngCompression compression = PngCompression::Fast);
 
 // The same as the bytes of the PNG file, for a caller that stores them itself
 // (atomically, or on the standard output). Throws std::runtime_error for what
 // writePalettePng refuses, and lets an exception from rows through.
-std::string encodePalettePng(int width, int height, const std::vector<uint32_t>& palette, const PaletteRowSource& rows);
+std::string encodePalettePng(int width, int height, const std::vector<uint32_t>& palette, const PaletteRowSource& rows,
+                             PngCompression compression = PngCompression::Fast);

@@ -11,6 +11,7 @@
 #include "tools/CliSession.h"
 #include "tools/ScenarioBatch.h"
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -19,11 +20,8 @@ struct RenderArguments {
     ScenarioBatch batch{{}, {}, ".png"};
     int zoom = 1;
     bool minimap = false;
+    PngCompression compression = PngCompression::Fast;
 };
-
-std::string renderMap(cSession& session, int zoom) {
-    return wholeMapPicture(session, zoom);
-}
 
 // The minimap as the editor shows it after loading: the scenario's view in
 // the editor's first window size, doubled with Scale2x.
@@ -40,7 +38,7 @@ std::string renderMinimap(cSession& session) {
 }
 
 std::string render(cSession& session, const RenderArguments& args) {
-    return args.minimap ? renderMinimap(session) : renderMap(session, args.zoom);
+    return args.minimap ? renderMinimap(session) : wholeMapPicture(session, args.zoom, args.compression);
 }
 
 } // namespace
@@ -58,6 +56,13 @@ void addRenderCommand(CLI::App& app, CliSession& cli) {
         ->required();
     command->add_option("--zoom", args->zoom, "Enlargement, 1 to 4, with the editor's pixel-art scaler")
         ->check(CLI::Range(1, 4));
+    const std::map<std::string, PngCompression> compressions{{"fast", PngCompression::Fast},
+                                                             {"small", PngCompression::Small}};
+    command
+        ->add_option("--compression", args->compression,
+                     "fast (the default) or small: zlib's best level with a filter chosen for each row, the same "
+                     "pixels in a smaller file that takes longer to write")
+        ->transform(CLI::CheckedTransformer(compressions, CLI::ignore_case));
     command->add_flag("--minimap", args->minimap, "Write the 64 x 64 minimap enlarged to 128 x 128 instead");
     command->callback([&cli, args] {
         runScenarioBatch(cli, args->batch, [args](cSession& session) { return render(session, *args); });

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -22,6 +23,19 @@ PngSize pngSize(const std::string& path) {
         return {};
     png_image_free(&image);
     return {image.width, image.height};
+}
+
+// The picture's pixels as RGB bytes; empty when it does not decode.
+std::vector<uint8_t> pngPixels(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+        return {};
+    return pixels;
 }
 
 struct DemoFolder {
@@ -45,6 +59,28 @@ TEST(RenderCommand, DrawsTheWholePlayAreaAtTheZoomAsked) {
         EXPECT_EQ(size.width, 32u * 16 * zoom);
         EXPECT_EQ(size.height, 32u * 16 * zoom);
     }
+}
+
+TEST(RenderCommand, SmallCompressionKeepsThePixelsInAFileNoLarger) {
+    DemoFolder demo;
+    const auto render = [&](const std::string& compression) {
+        const std::string out = demo.out(compression + ".png");
+        CliRun run = runCli(HALVEX_CLI_PATH, {"--data", demo.data(), "render", "pak:SCENA001.INI", "-o", out, "--zoom",
+                                              "4", "--compression", compression});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return out;
+    };
+    const std::string fast = render("fast");
+    const std::string small = render("small");
+    const std::vector<uint8_t> pixels = pngPixels(fast);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(pngPixels(small), pixels);
+    EXPECT_LT(std::filesystem::file_size(small), std::filesystem::file_size(fast));
+
+    CliRun unknown = runCli(HALVEX_CLI_PATH, {"--data", demo.data(), "render", "pak:SCENA001.INI", "-o",
+                                              demo.out("x.png"), "--compression", "tiny"});
+    EXPECT_NE(unknown.exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(demo.out("x.png")));
 }
 
 TEST(RenderCommand, MinimapIsDoubled) {
