@@ -103,7 +103,7 @@ void play(CliSession& cli, const PlayArguments& args) {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
     cPlayFolder folder(gameFolder, cPlayFolder::defaultLocation(cache, home));
-    folder.prepare(slot, cScenarioIniWriter(session.game().names()).text(session.document()));
+    folder.prepare(slot, cScenarioIniWriter(session.game().names()).text(session.document(), session.sourceText().get()));
     const std::vector<std::string> command = folder.command(program);
     if (args.dryRun) {
         std::cout << escapeControl(folder.folder().string()) << '\n' << shownCommand(command) << '\n';
