@@ -17,7 +17,6 @@ void cNewScenario::apply(cScenario& scenario, const cGameNames&) const {
     scenario.losePicture = losePicture;
     scenario.winPicture = winPicture;
     scenario.briefPicture = briefPicture;
-    scenario.buildMap();
     scenario.placeObjectsAnew();
 }
 

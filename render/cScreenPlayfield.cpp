@@ -34,7 +34,7 @@ int layerSide(int side) {
 } // namespace
 
 cScreenPlayfield::cScreenPlayfield(cRenderContext& context)
-    : mContext(context), mPainter(context), mPalettes(context) {
+    : mContext(context), mPalettes(context), mPainter(context, mPalettes) {
     const uint16_t tactical = context.tacticalPos();
     mPlayArea = playAreaOf(context.exe(), context.mapScale());
     setView(tactical & 63, (tactical >> 6) & 63);

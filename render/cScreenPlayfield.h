@@ -97,8 +97,9 @@ private:
     static int keptInside(int corner, int areaStart, int areaSize, int viewSize);
 
     cRenderContext& mContext;
-    cUnitPainter mPainter;
+    // The painter shares the palettes: declared first, they are made first.
     cHousePalettes mPalettes;
+    cUnitPainter mPainter;
     bool mTerrainDirty = false;
     cGameExe::MapScale mPlayArea{};
 };

@@ -79,7 +79,8 @@ void markShimmer(SDL_Surface* mask, cSurface& sprite, int left, int top) {
 
 } // namespace
 
-cUnitPainter::cUnitPainter(cRenderContext& context) : mContext(context), mPalettes(context) {}
+cUnitPainter::cUnitPainter(cRenderContext& context, cHousePalettes& palettes)
+    : mContext(context), mPalettes(palettes) {}
 
 uint8_t cUnitPainter::direction(uint8_t facing) {
     return uint8_t(uint8_t(facing + 16) / 32);

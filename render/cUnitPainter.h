@@ -28,7 +28,8 @@ public:
     static constexpr int turretRaisedBy2 = 30;
     static constexpr int turretRaisedBy3 = 35;
 
-    explicit cUnitPainter(cRenderContext& context);
+    // `palettes` colours the shapes by house; it outlives the painter.
+    cUnitPainter(cRenderContext& context, cHousePalettes& palettes);
 
     // Draws the unit (with the selection mark when `selected`) into the
     // painter's sprite and returns its picture, valid until the next draw. A
@@ -51,5 +52,5 @@ private:
 
     cRenderContext& mContext;
     cUnitSprite mSprite;
-    cHousePalettes mPalettes;
+    cHousePalettes& mPalettes;
 };

@@ -50,22 +50,12 @@ std::string cDialogReinforcements::refusalToAdd(size_t rowCount) const {
                : "";
 }
 
-// A row left as it opened keeps its entry exactly; an edited one keeps the
-// key and line of the entry it came from, so saving rewrites only its line.
 void cDialogReinforcements::store(const std::vector<KeptRow>& rows) {
     const cGameNames& names = mSession.game().names();
     const std::vector<cReinforcement>& was = mSession.document().reinforcements;
-    const std::vector<Row> opened = reinforcementRows(mSession);
-    cSetReinforcements edit;
-    for (const KeptRow& kept : rows) {
-        const bool known = kept.origin && *kept.origin < was.size();
-        if (known && kept.texts == opened[*kept.origin]) {
-            edit.entries.push_back(was[*kept.origin]);
-            continue;
-        }
-        const cReinforcement base = known ? was[*kept.origin] : cReinforcement{};
-        edit.entries.push_back(reinforcementOf(kept.texts).toReinforcement(names, base));
-    }
+    const cSetReinforcements edit{keptEntries(rows, was, reinforcementRows(mSession), [&](const Row& texts, const cReinforcement& base) {
+        return reinforcementOf(texts).toReinforcement(names, base);
+    })};
     if (!(edit.entries == was))
         mSession.apply(edit);
 }

@@ -44,22 +44,12 @@ std::optional<cRowListDialog::Row> cDialogTeams::editRow(const Row& row) {
     return rowOf(editor.result);
 }
 
-// A row left as it opened keeps its entry exactly; an edited one keeps the
-// key and line of the entry it came from, so saving rewrites only its line.
 void cDialogTeams::store(const std::vector<KeptRow>& rows) {
     const cGameNames& names = mSession.game().names();
     const std::vector<cTeam>& was = mSession.document().teams;
-    const std::vector<Row> opened = teamRows(mSession);
-    cSetTeams edit;
-    for (const KeptRow& kept : rows) {
-        const bool known = kept.origin && *kept.origin < was.size();
-        if (known && kept.texts == opened[*kept.origin]) {
-            edit.entries.push_back(was[*kept.origin]);
-            continue;
-        }
-        const cTeam base = known ? was[*kept.origin] : cTeam{};
-        edit.entries.push_back(teamOf(kept.texts).toTeam(names, base));
-    }
+    const cSetTeams edit{keptEntries(rows, was, teamRows(mSession), [&](const Row& texts, const cTeam& base) {
+        return teamOf(texts).toTeam(names, base);
+    })};
     if (!(edit.entries == was))
         mSession.apply(edit);
 }

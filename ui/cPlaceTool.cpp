@@ -1,11 +1,8 @@
 #include "ui/cPlaceTool.h"
 
 #include "edit/cPlaceObjects.h"
-#include "edit/cPlacementRule.h"
 #include "model/cMapGrid.h"
-#include "model/cScenario.h"
 #include "model/cStructure.h"
-#include "session/cGameData.h"
 #include "session/cSession.h"
 
 #include <algorithm>
@@ -51,24 +48,23 @@ void cPlaceTool::drag(const cMapToolInput& input) {
     }
 }
 
-// The rule is asked cell by cell on the scenario as the stroke leaves it, as
-// the edit applies it, so the count told is the count placed.
+// The edit asks the rule cell by cell as it places, so the stroke's cells
+// that are refused are left out.
 void cPlaceTool::release() {
     if (mStroke.empty())
         return;
     const std::vector<uint16_t> stroke = std::move(mStroke);
     mStroke.clear();
-    cScenario trial(session().document());
     cPlaceObjects paint;
     paint.stroke = true;
-    for (const uint16_t cell : stroke) {
-        const std::optional<cPlacement> placement = session().pendingPlacement(cell);
-        if (!placement || !cPlacementRule(trial, session().game().names()).refusal(*placement).empty())
-            continue;
-        cPlaceObjects::make(trial, *placement);
-        paint.objects.push_back(*placement);
-    }
-    if (paint.objects.empty()) {
+    for (const uint16_t cell : stroke)
+        if (const std::optional<cPlacement> placement = session().pendingPlacement(cell))
+            paint.objects.push_back(*placement);
+    // The first cell the rule accepts now is placed whatever the others do,
+    // so the stroke places something exactly when one cell is accepted now.
+    const bool placesAny = std::any_of(stroke.begin(), stroke.end(),
+                                       [&](uint16_t cell) { return session().placementRefusal(cell).empty(); });
+    if (!placesAny) {
         const std::string refusal = session().placementRefusal(stroke.front());
         tell(refusal.empty() ? "Nothing could be placed along the drag." : refusal);
         return;

@@ -49,6 +49,23 @@ protected:
     virtual std::string refusalToAdd(size_t rowCount) const;
     // "Done": the rows become the scenario's list.
     virtual void store(const std::vector<KeptRow>& rows) = 0;
+    // The list "Done" makes of `was`, which the dialog opened as `opened`: a
+    // row left as it opened keeps its entry exactly; an edited one is made by
+    // `fromRow(texts, base)` from the entry it came from (keeping its key and
+    // line, so saving rewrites only its line), a new one from an empty entry.
+    template <typename Entry, typename FromRow>
+    static std::vector<Entry> keptEntries(const std::vector<KeptRow>& rows, const std::vector<Entry>& was,
+                                          const std::vector<Row>& opened, FromRow&& fromRow) {
+        std::vector<Entry> entries;
+        for (const KeptRow& kept : rows) {
+            const bool known = kept.origin && *kept.origin < was.size() && *kept.origin < opened.size();
+            if (known && kept.texts == opened[*kept.origin])
+                entries.push_back(was[*kept.origin]);
+            else
+                entries.push_back(fromRow(kept.texts, known ? was[*kept.origin] : Entry{}));
+        }
+        return entries;
+    }
 
 private:
     Row row(long index) const;
