@@ -108,17 +108,22 @@ void BM_MemoryOfAThousandSteps(benchmark::State& state) {
     cSession& session = game->session();
     const std::vector<uint16_t> cells = freeCells(session.document(), kSteps);
     size_t bytes = 0;
+    size_t held = 0;
     for (auto _ : state) {
         malloc_trim(0);
         const size_t before = mallinfo2().uordblks;
         for (const uint16_t cell : cells)
             placeTank(session, cell);
         bytes = mallinfo2().uordblks - before;
+        held = session.history().bytesHeld();
         state.PauseTiming();
         session.open({cScenarioSource::Kind::GameArchive, "SCENH022.INI"});
         state.ResumeTiming();
     }
+    // MB: all the process gained (the document's new objects too);
+    // historyMB: what the history's states hold.
     state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["historyMB"] = static_cast<double>(held) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_MemoryOfAThousandSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -54,6 +54,16 @@ const cEditHistory::Point* cEditHistory::redo() {
     return &mPoints[mAt];
 }
 
+size_t cEditHistory::bytesHeld() const {
+    size_t bytes = 0;
+    const cScenarioState* previous = nullptr;
+    for (const Point& point : mPoints) {
+        bytes += point.state.bytesBeyond(previous);
+        previous = &point.state;
+    }
+    return bytes;
+}
+
 void cEditHistory::renameSource(const cScenarioSource& from, const cScenarioSource& to) {
     for (Point& point : mPoints)
         if (point.source.kind == from.kind && point.source.name == from.name)

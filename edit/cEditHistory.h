@@ -49,6 +49,8 @@ public:
     const Point* redo();
     // The number of steps that can be undone.
     size_t undoCount() const { return mAt; }
+    // The bytes the states of the history hold, each shared part once.
+    size_t bytesHeld() const;
 
     void markSaved() { mSaved = mAt; }
     // The scenario that came from `from` is now `to` (saved under another

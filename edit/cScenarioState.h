@@ -6,6 +6,7 @@
 #include "model/cTeam.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,21 +18,31 @@ class cScenario;
 // history: the settings, the houses' settings and object records, and every
 // cell of the grid (terrain, overlay and which object stands on it, so that
 // stacked objects keep their order). The parts are shared with an earlier
-// state wherever they are equal, so a step that places one unit costs its
-// house's records and one row of cells.
+// state wherever they are equal: a house's records are cut into short runs of
+// one type each, so a step that places one unit costs one run of its house's
+// records, the list of the house's runs and one row of cells.
 class cScenarioState {
 public:
     static constexpr int rowCells = 64;
     static constexpr int rows = 64;
+    // Records in a run: short enough that a changed run costs little, long
+    // enough that the list of runs stays small beside them.
+    static constexpr size_t runLength = 32;
 
     // The state of `scenario`, sharing the parts equal to those of `previous`.
     static cScenarioState capture(const cScenario& scenario, const cScenarioState* previous = nullptr);
+    // This state with the settings `scenario` has now (the view keeps its
+    // position there outside any edit); every other part is shared.
+    cScenarioState withSettingsOf(const cScenario& scenario) const;
 
     // Makes `scenario` hold exactly this state, each object with the id it
     // had. Objects whose type and position are unchanged are kept (with their
     // other fields set); the rest are made anew, so pointers to objects that
     // changed are no longer valid: hold ids.
     void restore(cScenario& scenario) const;
+    // The same for a scenario known to hold `from`: only the parts in which
+    // the two states differ are touched.
+    void restore(cScenario& scenario, const cScenarioState& from) const;
 
     bool operator==(const cScenarioState& other) const;
     bool operator!=(const cScenarioState& other) const { return !(*this == other); }
@@ -60,11 +71,14 @@ public:
         uint16_t type, health, position, frame;
         bool operator==(const Structure& o) const;
     };
+    // Records of one type, in the order the house walks them; never empty.
+    template <typename Record> using Run = std::vector<Record>;
+    template <typename Record> using Runs = std::vector<std::shared_ptr<const Run<Record>>>;
     struct House {
         int credits, quota, maxUnit;
         std::string brain;
-        std::vector<Unit> units;
-        std::vector<Structure> structures;
+        Runs<Unit> units;
+        Runs<Structure> structures;
         bool operator==(const House& o) const;
     };
     struct Cell {
@@ -77,6 +91,8 @@ public:
     using Row = std::array<Cell, rowCells>;
 
 private:
+    void restoreParts(cScenario& scenario, const cScenarioState* from) const;
+
     std::shared_ptr<const Settings> mSettings;
     std::array<std::shared_ptr<const House>, 6> mHouses;
     std::array<std::shared_ptr<const Row>, rows> mRows;

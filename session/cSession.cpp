@@ -103,22 +103,24 @@ void cSession::apply(const cEdit& edit) {
 
 bool cSession::undo() {
     absorbOutsideChanges();
+    const cScenarioState& held = mHistory.current().state;
     const cEditHistory::Point* point = mHistory.undo();
     if (point)
-        moveTo(*point);
+        moveTo(*point, held);
     return point != nullptr;
 }
 
 bool cSession::redo() {
     absorbOutsideChanges();
+    const cScenarioState& held = mHistory.current().state;
     const cEditHistory::Point* point = mHistory.redo();
     if (point)
-        moveTo(*point);
+        moveTo(*point, held);
     return point != nullptr;
 }
 
-void cSession::moveTo(const cEditHistory::Point& point) {
-    point.state.restore(*mDocument);
+void cSession::moveTo(const cEditHistory::Point& point, const cScenarioState& held) {
+    point.state.restore(*mDocument, held);
     const bool otherScenario = point.source.kind != mSource.kind || point.source.name != mSource.name ||
                                point.text != mSourceText;
     mSource = point.source;
@@ -128,7 +130,7 @@ void cSession::moveTo(const cEditHistory::Point& point) {
 }
 
 void cSession::absorbOutsideChanges() {
-    cScenarioState now = cScenarioState::capture(*mDocument, &mHistory.current().state);
+    cScenarioState now = mHistory.current().state.withSettingsOf(*mDocument);
     if (now != mHistory.current().state)
         mHistory.absorb(std::move(now));
 }

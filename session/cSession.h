@@ -132,11 +132,13 @@ private:
     // Drops the ids of objects the document no longer holds.
     void pruneSelection();
     void notify(cSessionChange change);
-    // The view keeps its position in the scenario outside any edit: that is
-    // taken into the current state before a step is recorded or moved over.
+    // The view keeps its position in the scenario outside any edit: the
+    // settings are taken into the current state before a step is recorded or
+    // moved over. Nothing else of the document changes outside an edit.
     void absorbOutsideChanges();
     void recordStep(const std::string& what);
-    void moveTo(const cEditHistory::Point& point);
+    // `held` is the state the document holds: only what differs is restored.
+    void moveTo(const cEditHistory::Point& point, const cScenarioState& held);
     void markModified();
     void findProblems();
 

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -30,9 +31,9 @@ protected:
     cScenario& document() { return session().document(); }
 
     // Free cells of the play area (MapScale=1: columns and rows 16-47), none
-    // taken by anything.
-    uint16_t freeCell(int skip = 0) {
-        for (uint16_t position = 20 * 64 + 20;; ++position) {
+    // taken by anything, from `from` on.
+    uint16_t freeCell(int skip = 0, uint16_t from = 20 * 64 + 20) {
+        for (uint16_t position = from;; ++position) {
             const cMapCell& cell = document().grid()[position];
             if (!cell.occupant && skip-- == 0)
                 return position;
@@ -71,6 +72,22 @@ protected:
         }
         return true;
     }
+
+    // What a save writes and what every cell shows and holds.
+    struct Snapshot {
+        std::string text;
+        std::vector<std::tuple<int, int, cObjectId>> cells;
+        bool operator==(const Snapshot& o) const { return text == o.text && cells == o.cells; }
+    };
+    Snapshot snapshot() {
+        Snapshot shot{saved(), {}};
+        for (int position = 0; position < cScenario::cellCount; ++position) {
+            const cMapCell& cell = document().grid()[static_cast<uint16_t>(position)];
+            shot.cells.emplace_back(cell.tile, cell.overlayTile, cell.occupant ? cell.occupant->id : noObjectId);
+        }
+        return shot;
+    }
+    cObjectId occupantId(uint16_t cell) { return document().grid()[cell].occupant->id; }
 
     fixtures::GameState game;
     TempDir folder;
@@ -245,6 +262,71 @@ TEST_F(cSessionHistoryTest, StackedObjectsKeepTheirOrder) {
     ASSERT_NE(document().grid()[cell].occupant, nullptr);
     EXPECT_TRUE(document().grid()[cell].occupant->isUnit());
     EXPECT_TRUE(occupantsBelongToTheScenario());
+}
+
+// Undo and redo touch only what differs between two states; every state
+// comes back all the same, cell by cell: a house with more tanks than a run
+// of records holds changes at its end and in its middle, deleting the first
+// of several objects of one type remakes the later ones on other rows, walls
+// join their neighbours, a unit stands on a slab, and steps go to two houses.
+TEST_F(cSessionHistoryTest, EveryStateComesBackCellByCell) {
+    std::vector<uint16_t> tanks;
+    for (size_t tank = 0; tank < cScenarioState::runLength + 8; ++tank) {
+        tanks.push_back(freeCell(0, 44 * 64 + 18));
+        place(cObject::Kind::Unit, 9, tanks.back());
+    }
+    std::vector<Snapshot> states{snapshot()};
+    const auto step = [&](auto&& edit) {
+        edit();
+        states.push_back(snapshot());
+    };
+    const uint16_t firstTank = freeCell(0, 18 * 64 + 18);
+    const uint16_t firstWall = freeCell(0, 24 * 64 + 18);
+    step([&] { place(cObject::Kind::Unit, 9, firstTank); });
+    step([&] { place(cObject::Kind::Unit, 9, freeCell(0, 30 * 64 + 18)); });
+    step([&] { place(cObject::Kind::Structure, cStructure::wallType, firstWall); });
+    step([&] { place(cObject::Kind::Structure, cStructure::wallType, static_cast<uint16_t>(firstWall + 64)); });
+    step([&] { place(cObject::Kind::Structure, cStructure::wallType, freeCell(0, 40 * 64 + 18)); });
+    const uint16_t slab = freeCell(0, 36 * 64 + 18);
+    step([&] { place(cObject::Kind::Structure, 0, slab); });
+    step([&] { place(cObject::Kind::Unit, 0, slab); });
+    step([&] {
+        session().setHouse(1);
+        place(cObject::Kind::Unit, 9, freeCell(0, 42 * 64 + 18));
+    });
+    step([&] { place(cObject::Kind::Unit, 9, freeCell(0, 44 * 64 + 18)); });
+    step([&] { session().apply(cDeleteObjects{{occupantId(tanks[cScenarioState::runLength / 2])}}); });
+    step([&] { session().apply(cDeleteObjects{{occupantId(firstTank)}}); });
+    step([&] { session().apply(cDeleteObjects{{occupantId(firstWall)}}); });
+    step([&] { session().apply(cMoveObjects{{occupantId(slab)}, 1, 1}); });
+    step([&] { session().apply(cSetBasics{42}); });
+
+    for (size_t k = states.size() - 1; k-- > 0;) {
+        ASSERT_TRUE(session().undo());
+        ASSERT_TRUE(snapshot() == states[k]) << "after undoing to state " << k;
+        ASSERT_TRUE(occupantsBelongToTheScenario());
+    }
+    for (size_t k = 1; k < states.size(); ++k) {
+        ASSERT_TRUE(session().redo());
+        ASSERT_TRUE(snapshot() == states[k]) << "after redoing to state " << k;
+        ASSERT_TRUE(occupantsBelongToTheScenario());
+    }
+}
+
+// A step that places one unit keeps one short run of its house's records and
+// one row of cells, however many units the house has.
+TEST_F(cSessionHistoryTest, AStepCostsTheSameInASmallAndABigHouse) {
+    const auto costOfOnePlacement = [&] {
+        const size_t before = session().history().bytesHeld();
+        place(cObject::Kind::Unit, 9, freeCell(0));
+        return session().history().bytesHeld() - before;
+    };
+    const size_t small = costOfOnePlacement();
+    for (int unit = 0; unit < 300; ++unit)
+        place(cObject::Kind::Unit, 9, freeCell(0));
+    const size_t big = costOfOnePlacement();
+    EXPECT_LT(big, small + 300 * sizeof(cScenarioState::Unit) / 4)
+        << "one step costs " << small << " bytes in a small house, " << big << " in a big one";
 }
 
 } // namespace
