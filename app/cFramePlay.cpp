@@ -13,7 +13,6 @@
 
 #include <wx/config.h>
 #include <wx/dirdlg.h>
-#include <wx/msgdlg.h>
 
 #include <cstdlib>
 
@@ -50,14 +49,11 @@ std::optional<std::string> cFrameHalvex::playGameFolder() {
         return remembered;
     std::string where = data;
     for (;;) {
-        wxMessageDialog question(this,
-                                 shownText("Playing needs every file of the complete game; the folder " + where +
-                                           " lacks " + listed(missing) +
-                                           ".\n\nChoose the folder where the whole game is installed. It is only "
-                                           "read: the game runs in a play folder of its own."),
-                                 kTitle, wxYES_NO | wxICON_INFORMATION | wxCENTRE);
-        question.SetYesNoLabels("&Choose Folder...", "Cancel");
-        if (cUserPrompts::showModal(question) != wxID_YES)
+        const std::string question = "Playing needs every file of the complete game; the folder " + where + " lacks " +
+                                     listed(missing) +
+                                     ".\n\nChoose the folder where the whole game is installed? It is only read: "
+                                     "the game runs in a play folder of its own.";
+        if (cUserPrompts::messageBox(shownText(question), kTitle, wxYES_NO | wxICON_INFORMATION, this) != wxYES)
             return std::nullopt;
         wxDirDialog folders(this, "Choose the folder of the complete game (DUNE2.EXE, MENTAT.PAK, VOC.PAK, ...)", "",
                             wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
