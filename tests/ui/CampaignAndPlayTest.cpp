@@ -144,9 +144,11 @@ TEST_F(PlayInDosbox, PlaysTheUnsavedScenarioInTheChosenSlotFromTheRememberedGame
 
     const std::string written = readText(playFolder() / "SCENO005.INI");
     EXPECT_NE(written.find("TacticalPos=1234"), std::string::npos) << "the unsaved edit is played";
-    for (int wait = 0; wait < 100 && !fs::exists(temp().path() / "record"); ++wait)
+    // The detached program may have made the file and not yet written it.
+    const fs::path record = temp().path() / "record";
+    for (int wait = 0; wait < 200 && (!fs::exists(record) || fs::file_size(record) == 0); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(readText(temp().path() / "record"), "-conf " + (playFolder() / cPlayFolder::configName).string() + "\n");
+    EXPECT_EQ(readText(record), "-conf " + (playFolder() / cPlayFolder::configName).string() + "\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(game), fs::directory_iterator()), 14)
         << "nothing written into the game's folder";
 }
