@@ -6,6 +6,7 @@
 #include "resources/cResources.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
+#include "ui/cCampaignWindow.h"
 #include "ui/cDialogLoadWarnings.h"
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
@@ -26,6 +27,8 @@ constexpr const char* kSaveWildcard = "Scenario files (*.ini)|*.[iI][nN][iI]|All
 } // namespace
 
 bool cFrameHalvex::confirmDiscardChanges() {
+    if (!closeCampaign())
+        return false;
     if (!mSession.document().modified())
         return true;
     const int answer = cUserPrompts::messageBox("The scenario has unsaved changes.\n\nSave them first?", "Halvex",
@@ -106,6 +109,8 @@ wxFileDialog& cFrameHalvex::saveDialog() {
 }
 
 bool cFrameHalvex::save() {
+    if (campaignWindow && campaignWindow->showsMember())
+        return campaignWindow->save();
     const cScenarioSource& source = mSession.source();
     if (source.kind == cScenarioSource::Kind::IniFile)
         return saveScenario(source.name);

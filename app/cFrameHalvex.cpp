@@ -61,6 +61,9 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_MENU(cFrameHalvex::ID_EXPORT_PICTURE, cFrameHalvex::onExportPicture)
     EVT_TOGGLEBUTTON(wxID_ANY, cFrameHalvex::onPaletteTool)
     EVT_MENU(cFrameHalvex::ID_ABOUT, cFrameHalvex::onAbout)
+    EVT_MENU(cFrameHalvex::ID_PLAY, cFrameHalvex::onPlay)
+    EVT_MENU(cFrameHalvex::ID_OPEN_CAMPAIGN, cFrameHalvex::onOpenCampaign)
+    EVT_MENU(cFrameHalvex::ID_OPEN_CAMPAIGN_FOLDER, cFrameHalvex::onOpenCampaign)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class wxFileDialog;
@@ -19,6 +20,8 @@ class cEditor;
 class cPanelSurface;
 class cPanelMinimap;
 class cDialogProblems;
+class cCampaign;
+class cCampaignWindow;
 struct cProblem;
 class cSession;
 class cSessionRenderers;
@@ -56,6 +59,9 @@ public:
         ID_REDO = 7014,
         ID_PROBLEMS = 7015,
         ID_PICK_STARTING_VIEW = 7016,
+        ID_PLAY = 7100,
+        ID_OPEN_CAMPAIGN = 7101,
+        ID_OPEN_CAMPAIGN_FOLDER = 7102,
         ID_TOOLBAR_STRUCTURES = 3000, // cToolPalette::firstStructure
         ID_STRUCTURE_TOOL_LAST = 3030,
         ID_TOOLBAR_UNITS = 3040, // cToolPalette::firstUnit
@@ -103,6 +109,8 @@ public:
     cToolPalette* toolPalette = nullptr;
     // Made when first shown; it stays, hidden, when closed.
     cDialogProblems* problemsWindow = nullptr;
+    // The campaign panel (cFrameCampaign.cpp); null while no campaign is open.
+    cCampaignWindow* campaignWindow = nullptr;
     // Shows the problems window; made on first use.
     cDialogProblems& showProblems();
     // Selects the problem's object and moves the view to its cell.
@@ -162,6 +170,13 @@ private:
     void onReinforcements(wxCommandEvent& event);
     void onTeams(wxCommandEvent& event);
     void onAbout(wxCommandEvent& event);
+    // Plays the open scenario, unsaved edits included, in DOSBox (cFramePlay.cpp).
+    void onPlay(wxCommandEvent& event);
+    std::optional<std::string> playGameFolder();
+    void onOpenCampaign(wxCommandEvent& event);
+    void showCampaign(std::unique_ptr<cCampaign> campaign);
+    // Closes the campaign panel after asking about its unsaved members; false when the user cancelled.
+    bool closeCampaign();
     void onClose(wxCloseEvent& event);
 
     cSession& mSession;

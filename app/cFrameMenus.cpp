@@ -43,6 +43,7 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "Arrow keys\tScroll by a cell\n"
                                   "+ and -, Ctrl+wheel\tZoom in and out\n"
                                   "Escape\tDrop the object waiting to be placed\n"
+                                  "F5\tPlay the scenario in DOSBox\n"
                                   "F8\tProblems the game will have with the scenario\n"
                                   "F1\tThis list";
 
@@ -67,6 +68,8 @@ void cFrameHalvex::buildMenus() {
     scenario->Append(ID_HOUSES, "Houses");
     scenario->Append(ID_REINFORCEMENTS, "Reinforcements");
     scenario->Append(ID_TEAMS, "Teams");
+    scenario->AppendSeparator();
+    scenario->Append(ID_PLAY, "&Play in DOSBox...\tF5", "Try the scenario, unsaved edits included, in the game");
     menuBar->Append(scenario, "&Scenario");
 
     menuBar->Append(buildViewMenu(), "&View");
@@ -88,6 +91,8 @@ wxMenu* cFrameHalvex::buildFileMenu() {
     file->AppendSubMenu(fromPak, "Open from Game &Archive")->SetId(ID_FROM_PAK);
     auto* recent = new wxMenu();
     file->AppendSubMenu(recent, "Open &Recent")->SetId(ID_RECENT);
+    file->Append(ID_OPEN_CAMPAIGN, "Open &Campaign...", "Work on every scenario of an archive at once");
+    file->Append(ID_OPEN_CAMPAIGN_FOLDER, "Open Campaign &Folder...", "Work on the SCEN*.INI files of a folder at once");
     file->AppendSeparator();
     file->Append(ID_SAVE, "&Save\tCtrl+S");
     file->Append(ID_SAVE_AS, "Save &As...\tCtrl+Shift+S");

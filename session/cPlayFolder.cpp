@@ -86,8 +86,8 @@ fs::path cPlayFolder::defaultLocation(const char* xdgCacheHome, const char* home
     return cache / "halvex" / "play";
 }
 
-std::vector<std::string> cPlayFolder::missingGameFiles() const {
-    const std::map<std::string, fs::path> present = filesOf(mGameFolder);
+std::vector<std::string> cPlayFolder::missingGameFiles(const fs::path& gameFolder) {
+    const std::map<std::string, fs::path> present = filesOf(gameFolder);
     std::vector<std::string> missing;
     for (const char* name : kGameFiles)
         if (!present.count(lowercaseName(name)))

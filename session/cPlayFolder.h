@@ -30,7 +30,8 @@ public:
 
     // The files of the complete game missing from the game folder (matched in
     // any case), in the order the game's release lists them.
-    std::vector<std::string> missingGameFiles() const;
+    std::vector<std::string> missingGameFiles() const { return missingGameFiles(mGameFolder); }
+    static std::vector<std::string> missingGameFiles(const std::filesystem::path& gameFolder);
 
     // Makes the folder anew with the scenario text written as `slot`'s file.
     void prepare(const cScenarioFileName& slot, const std::string& scenarioText) const;

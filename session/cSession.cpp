@@ -79,6 +79,30 @@ void cSession::createScenario(int seed) {
     notify(cSessionChange::DocumentReplaced);
 }
 
+void cSession::exchangeDocument(cSession& other) {
+    for (cSession* session : {this, &other}) {
+        session->mPending.reset();
+        session->mPreview.reset();
+    }
+    std::swap(mDocument, other.mDocument);
+    std::swap(mSource, other.mSource);
+    std::swap(mSourceText, other.mSourceText);
+    std::swap(mLoadWarnings, other.mLoadWarnings);
+    std::swap(mProblems, other.mProblems);
+    std::swap(mHistory, other.mHistory);
+    std::swap(mSelection, other.mSelection);
+    for (cSession* session : {this, &other}) {
+        session->remakePending();
+        session->notify(cSessionChange::DocumentReplaced);
+    }
+}
+
+void cSession::markSaved() {
+    mHistory.markSaved();
+    markModified();
+    notify(cSessionChange::DocumentSaved);
+}
+
 void cSession::save(const std::string& path) {
     cScenarioIniWriter(mGame.names()).save(*mDocument, mSourceText.get(), path);
     const cScenarioSource saved{cScenarioSource::Kind::IniFile, path};

@@ -67,6 +67,15 @@ public:
     // from; it is then unmodified. Throws formats::Exception when the file
     // cannot be written.
     void save(const std::string& path);
+    // Trades the open document, with where it came from, its history, load
+    // warnings, problems and selection, for the other session's (of the same
+    // game): a campaign keeps each member in a session of its own and shows
+    // one at a time in the editor's. Both sessions' listeners hear
+    // DocumentReplaced; previews and waiting objects are dropped.
+    void exchangeDocument(cSession& other);
+    // The open scenario's text is now stored elsewhere (a campaign's archive):
+    // it is unmodified from here on, where it comes from unchanged.
+    void markSaved();
 
     // Applies the edit to the open scenario, records it as a step of the
     // history named by the edit (none when nothing changed) and tells the

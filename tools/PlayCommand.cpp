@@ -1,34 +1,23 @@
-#include "edit/cHouseSettings.h"
 #include "formats/escapeControl.h"
-#include "game/cGameNames.h"
-#include "game/cGameTables.h"
-#include "formats/PakFile.h"
-#include "game/cHouseType.h"
-#include "io/cScenarioIniWriter.h"
-#include "model/cHouse.h"
-#include "model/cScenario.h"
 #include "session/cExternalProgram.h"
-#include "session/cGameData.h"
+#include "session/cPlayLaunch.h"
 #include "session/cPlayFolder.h"
 #include "session/cSession.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 namespace {
 
-const char* const kDosbox = "dosbox";
-
 struct PlayArguments {
     std::string scenario;
     std::string house;
     int mission = cScenarioFileName::firstMission;
     std::string game;
-    std::string dosbox = kDosbox;
+    std::string dosbox = cPlayLaunch::dosboxName;
     bool dryRun = false;
     bool wait = false;
 };
@@ -38,34 +27,22 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-// --house as a letter or a name, in any case.
-char houseLetterOf(cGameData& game, const std::string& house) {
-    for (int index = 0; index < cGameNames::houseCount; ++index) {
-        const cHouseType* type = game.tables().houseType(static_cast<uint16_t>(index));
-        if (type->letter.empty())
-            continue;
-        if (lowercaseName(house) == lowercaseName(type->letter) || lowercaseName(house) == lowercaseName(type->name))
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(type->letter.front())));
-    }
-    throw CliError("the game has no house " + escapeControl(house) + "; name one of Harkonnen, Atreides or Ordos, or H, A or O");
-}
-
-char humanHouseLetter(const cScenario& scenario) {
-    for (int index = 0; index < cScenario::houseCount; ++index) {
-        const cHouse& house = scenario.house(index);
-        if (cHouseSettings::isHumanBrain(house.brain) && house.houseType && !house.houseType->letter.empty())
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(house.houseType->letter.front())));
-    }
-    throw CliError("the scenario has no house with Brain=Human; name the house to play with --house");
-}
-
 cScenarioFileName slotOf(cSession& session, const PlayArguments& args) {
-    const char letter =
-        args.house.empty() ? humanHouseLetter(session.document()) : houseLetterOf(session.game(), args.house);
-    if (!cScenarioFileName::isScenarioHouse(letter))
+    std::optional<char> letter;
+    if (args.house.empty()) {
+        letter = cPlayLaunch::humanHouseLetter(session.document());
+        if (!letter)
+            throw CliError("the scenario has no house with Brain=Human; name the house to play with --house");
+    } else {
+        letter = cPlayLaunch::houseLetterOf(session.game(), args.house);
+        if (!letter)
+            throw CliError("the game has no house " + escapeControl(args.house) +
+                           "; name one of Harkonnen, Atreides or Ordos, or H, A or O");
+    }
+    if (!cScenarioFileName::isScenarioHouse(*letter))
         throw CliError(std::string("the game has scenarios only for the Harkonnen, Atreides and Ordos, not for house ") +
-                       letter + "; name one of them with --house");
-    return cScenarioFileName::firstOfMission(letter, args.mission);
+                       *letter + "; name one of them with --house");
+    return cScenarioFileName::firstOfMission(*letter, args.mission);
 }
 
 // DOSBox's path, or for a dry run without DOSBox the bare name, so the folder can still be prepared.
@@ -75,8 +52,8 @@ std::string dosboxProgram(const PlayArguments& args) {
         return *found;
     if (args.dryRun)
         return args.dosbox;
-    if (args.dosbox == kDosbox)
-        throw CliError("DOSBox is not installed: install the package dosbox (or name another with --dosbox)");
+    if (args.dosbox == cPlayLaunch::dosboxName)
+        throw CliError(std::string(cPlayLaunch::dosboxMissing) + " (or name another with --dosbox)");
     throw CliError("cannot find the program " + escapeControl(args.dosbox) + " given with --dosbox");
 }
 
@@ -103,8 +80,7 @@ void play(CliSession& cli, const PlayArguments& args) {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     const char* home = std::getenv("HOME");
     cPlayFolder folder(gameFolder, cPlayFolder::defaultLocation(cache, home));
-    folder.prepare(slot, cScenarioIniWriter(session.game().names()).text(session.document(), session.sourceText().get()));
-    const std::vector<std::string> command = folder.command(program);
+    const std::vector<std::string> command = cPlayLaunch::prepare(session, folder, slot, program);
     if (args.dryRun) {
         std::cout << escapeControl(folder.folder().string()) << '\n' << shownCommand(command) << '\n';
     } else if (args.wait) {

@@ -47,7 +47,7 @@ void EditorFixture::SetUp()
     cUserPrompts::showModal = [this](wxWindow& dialog) {
         if (dialogDriver)
             dialogDriver(dialog);
-        return 0;
+        return modalResult;
     };
 }
 

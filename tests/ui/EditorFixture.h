@@ -69,6 +69,7 @@ protected:
     std::vector<wxString> fileDialogTitles;
     wxMenu* poppedMenu = nullptr;
     std::function<void(wxWindow&)> dialogDriver;
+    int modalResult = 0; // what every modal dialog returns
 
 private:
     TempDir mTemp;
