@@ -6,6 +6,7 @@
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -21,13 +22,16 @@ const char* const kChoam = "CHOAM";
 // The loader's rule: "GEN" and a cell other than 0 is the short form.
 bool isGenKey(const std::string& key) { return key.compare(0, 3, "GEN") == 0 && std::atoi(key.c_str() + 3) != 0; }
 
-// The lines objects were read from, with the values each held then; an
-// object read from a line the text cannot patch (line 0) has none.
-std::map<size_t, const cScenarioText::ObjectLine*> objectsByLine(const cScenarioText& source) {
-    std::map<size_t, const cScenarioText::ObjectLine*> byLine;
+// The lines objects were read from, indexed by line, with the values each
+// held then; an object read from a line the text cannot patch (line 0) has none.
+std::vector<const cScenarioText::ObjectLine*> objectsByLine(const cScenarioText& source) {
+    size_t last = 0;
+    for (const auto& [id, line] : source.objects)
+        last = std::max(last, line.line);
+    std::vector<const cScenarioText::ObjectLine*> byLine(last + 1, nullptr);
     for (const auto& [id, line] : source.objects)
         if (line.line)
-            byLine.emplace(line.line, &line);
+            byLine[line.line] = &line;
     return byLine;
 }
 
@@ -131,18 +135,17 @@ void cScenarioIniPatch::patchReinforcements(const cScenarioReadState& source) {
 }
 
 void cScenarioIniPatch::patchObjects() {
-    const std::map<size_t, const cScenarioText::ObjectLine*> was = objectsByLine(mSource);
-    std::map<size_t, const cObject*> claimed;
+    const std::vector<const cScenarioText::ObjectLine*> was = objectsByLine(mSource);
+    std::vector<const cObject*> claimed(was.size(), nullptr);
     std::vector<const cObject*> added;
     for (int index = 0; index < cScenario::houseCount; ++index) {
         const cHouse& house = mScenario.house(index);
         auto claim = [&](const cObject* object) {
             const cScenarioText::ObjectLine* line = mSource.lineOf(object->id);
-            const auto found = line ? was.find(line->line) : was.end();
             if (line && !line->line && cObjectValues::of(*object) == line->read)
                 return;
-            if (found != was.end() && found->second == line && !claimed.count(line->line))
-                claimed.emplace(line->line, object);
+            if (line && line->line && was[line->line] == line && !claimed[line->line])
+                claimed[line->line] = object;
             else
                 added.push_back(object);
         };
@@ -151,22 +154,19 @@ void cScenarioIniPatch::patchObjects() {
         for (const auto& entry : house.units)
             claim(entry.second.get());
     }
-    for (const auto& [line, object] : was)
-        if (!claimed.count(line))
+    for (size_t line = 1; line < was.size(); ++line)
+        if (was[line] && !claimed[line])
             mText.removeAt(line);
-    for (std::string_view name : mText.keyNames(kUnits))
-        if (cScenarioIniValues::idNumber(name) >= 0)
-            mUnitIds.insert(cScenarioIniValues::idNumber(name));
-    for (std::string_view name : mText.keyNames(kStructures))
-        if (cScenarioIniValues::idNumber(name) >= 0)
-            mStructureIds.insert(cScenarioIniValues::idNumber(name));
-    for (const auto& [line, object] : claimed) {
-        if (cObjectValues::of(*object) == was.at(line)->read)
+    if (!added.empty() || std::any_of(claimed.begin(), claimed.end(), [](const cObject* o) { return o && o->isStructure(); }))
+        collectIds();
+    for (size_t line = 1; line < was.size(); ++line) {
+        const cObject* object = claimed[line];
+        if (!object || cObjectValues::of(*object) == was[line]->read)
             continue;
         if (object->isUnit())
             mText.setValueAt(line, mValues.unit(*static_cast<const cUnit*>(object)));
         else
-            patchStructure(*was.at(line), *static_cast<const cStructure*>(object));
+            patchStructure(*was[line], *static_cast<const cStructure*>(object));
     }
     for (const cObject* object : added) {
         if (object->isUnit())
@@ -187,6 +187,16 @@ void cScenarioIniPatch::patchStructure(const cScenarioText::ObjectLine& line, co
         mText.removeAt(line.line);
         addStructure(structure);
     }
+}
+
+// The ids the text's unit and structure keys take, which new objects avoid.
+void cScenarioIniPatch::collectIds() {
+    for (std::string_view name : mText.keyNames(kUnits))
+        if (cScenarioIniValues::idNumber(name) >= 0)
+            mUnitIds.insert(cScenarioIniValues::idNumber(name));
+    for (std::string_view name : mText.keyNames(kStructures))
+        if (cScenarioIniValues::idNumber(name) >= 0)
+            mStructureIds.insert(cScenarioIniValues::idNumber(name));
 }
 
 void cScenarioIniPatch::addUnit(const cUnit& unit) {

@@ -35,6 +35,7 @@ private:
     void patchReinforcements(const cScenarioReadState& source);
     void patchObjects();
     void patchStructure(const cScenarioText::ObjectLine& line, const cStructure& structure);
+    void collectIds();
     void addUnit(const cUnit& unit);
     void addStructure(const cStructure& structure);
     int lowestFree(const std::set<int>& used, int from) const;
