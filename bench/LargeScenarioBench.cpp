@@ -1,4 +1,7 @@
+#include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
+#include "model/cHouse.h"
+#include "model/cUnit.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
 
@@ -49,17 +52,56 @@ void loadRepeatedly(benchmark::State& state, const std::vector<uint8_t>& bytes, 
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 
-// Loading must stay linear in the number of units: a file of 40,000 loads in
-// well under half a second.
+// Loading must stay linear in the number of units: each doubling at most
+// 2.2 times the time.
 void BM_LoadIniWithManyUnits(benchmark::State& state) {
     loadRepeatedly(state, iniWithUnits(state.range(0)), cScenarioSource::Kind::IniFile);
 }
-BENCHMARK(BM_LoadIniWithManyUnits)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(40000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+// 10,000 to 80,000 units, each doubling its own row.
+void doublingUnitCounts(benchmark::internal::Benchmark* bench) {
+    for (int64_t units = 10000; units <= 80000; units *= 2)
+        bench->Arg(units);
+    bench->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_LoadIniWithManyUnits)->Apply(doublingUnitCounts);
+
+// Saving a file read from INI with one unit moved: linear too.
+void BM_SaveIniWithManyUnits(benchmark::State& state) {
+    fixtures::GameState game;
+    cLoadedScenario loaded = game.game().loader().fromBytes(iniWithUnits(state.range(0)), cScenarioSource::Kind::IniFile);
+    loaded.scenario->house(0).units.begin()->second->position = 7;
+    const cScenarioIniWriter writer(game.game().names());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writer.text(*loaded.scenario, loaded.text.get()));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SaveIniWithManyUnits)->Apply(doublingUnitCounts);
+
+// Hostile shapes near the 4 MB limit: a [CHOAM] of unknown keys, and nothing
+// but empty sections. Each must load in well under a second.
+std::vector<uint8_t> choamWithUnknownKeys(int64_t keys) {
+    std::string text = "[CHOAM]\r\n";
+    for (int64_t i = 0; i < keys; ++i)
+        text += "Unknown" + std::to_string(i) + "=1\r\n";
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+std::vector<uint8_t> emptySections(int64_t sections) {
+    std::string text;
+    for (int64_t i = 0; i < sections; ++i)
+        text += "[S" + std::to_string(i % 1000) + "]\r\n";
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+void BM_LoadChoamWithUnknownKeys(benchmark::State& state) {
+    loadRepeatedly(state, choamWithUnknownKeys(state.range(0)), cScenarioSource::Kind::IniFile);
+}
+BENCHMARK(BM_LoadChoamWithUnknownKeys)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+void BM_LoadEmptySections(benchmark::State& state) {
+    loadRepeatedly(state, emptySections(state.range(0)), cScenarioSource::Kind::IniFile);
+}
+BENCHMARK(BM_LoadEmptySections)->Arg(500000)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAmigaWithManyRecords(benchmark::State& state) {
     loadRepeatedly(state, amigaWithUnits(state.range(0)), cScenarioSource::Kind::AmigaFile);

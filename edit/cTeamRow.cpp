@@ -8,6 +8,13 @@
 
 
 
+const char* const cTeamRow::skippedNote = " \u2014 the game skips this team";
+
+std::string cTeamRow::shownMovement(const cGameNames& names, const std::string& movement)
+{
+    return names.movement(movement) ? movement : movement + skippedNote;
+}
+
 cTeamRow cTeamRow::fromTeam(const cTeam& team, const std::string& houseName, const std::string& actionName,
                             const std::string& movementName)
 {
@@ -29,7 +36,9 @@ cTeam cTeamRow::toTeam(const cGameNames& names, cTeam team) const
 {
     team.house = names.house(house).value_or(cHouseType::count);
     team.action = static_cast<uint16_t>(names.teamAction(action).value_or(0));
-    team.movement = static_cast<uint16_t>(names.movement(movement).value_or(0));
+    const std::string note = skippedNote;
+    const bool noted = movement.size() >= note.size() && movement.compare(movement.size() - note.size(), note.size(), note) == 0;
+    team.movement = noted ? movement.substr(0, movement.size() - note.size()) : movement;
     team.minUnits = cTextValue::toUint16(minUnits);
     team.maxUnits = cTextValue::toUint16(maxUnits);
     return team;

@@ -1,28 +1,15 @@
 #include "formats/IniLineSyntax.h"
 
-#include <cstdint>
-#include <cstring>
+#include "formats/IniGameText.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 using Kind = IniLineSyntax::Kind;
 
-bool isBlank(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDelimiter(uint8_t c) { return c < 0x21 || std::strchr("\"#;=[]", c) != nullptr; }
-bool isOrdinary(uint8_t c) { return !isDelimiter(c); }
-bool isComment(uint8_t c) { return c == ';' || c == '#'; }
-
-uint8_t at(const std::string& text, size_t i) { return static_cast<uint8_t>(text[i]); }
-
-size_t skipBlanks(const std::string& text, size_t i) {
-    while (i < text.size() && isBlank(at(text, i))) ++i;
-    return i;
-}
-
-// True when from i on there are only blanks, optionally followed by a comment.
-bool onlyBlanksOrComment(const std::string& text, size_t i) {
-    i = skipBlanks(text, i);
-    return i == text.size() || isComment(at(text, i));
-}
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }
 
 IniLineSyntax ofKind(Kind kind) {
     IniLineSyntax line;
@@ -30,98 +17,64 @@ IniLineSyntax ofKind(Kind kind) {
     return line;
 }
 
-IniLineSyntax parseSection(const std::string& text, size_t start) {
-    size_t end = start + 1;
-    while (end < text.size() && isOrdinary(at(text, end))) ++end;
-    if (end == text.size() || at(text, end) != ']' || !onlyBlanksOrComment(text, end + 1)) return ofKind(Kind::error);
-    IniLineSyntax line = ofKind(Kind::section);
-    line.nameStart = start + 1;
-    line.nameLength = end - start - 1;
-    return line;
+// The range [start, end) without the blanks at either end.
+std::pair<uint32_t, uint32_t> trimmed(std::string_view text, size_t start, size_t end) {
+    while (start < end && isBlank(text[start])) ++start;
+    while (end > start && isBlank(text[end - 1])) --end;
+    return {static_cast<uint32_t>(start), static_cast<uint32_t>(end - start)};
 }
 
-// Fills the value of a key line whose '=' stands at `equals`. Nothing after
-// it but blanks or a comment is an empty value.
-bool parseValue(const std::string& text, size_t equals, IniLineSyntax& line) {
-    size_t start = skipBlanks(text, equals + 1);
-    line.valueStart = start;
-    if (start == text.size() || isComment(at(text, start))) return true;
-    if (at(text, start) == '"') {
-        size_t close = text.find('"', start + 1);
-        if (close == std::string::npos || !onlyBlanksOrComment(text, close + 1)) return false;
-        line.quoted = true;
-        line.valueStart = start + 1;
-        line.valueLength = close - start - 1;
-        return true;
-    }
-    size_t end = start;
-    while (end < text.size() && (isOrdinary(at(text, end)) || isBlank(at(text, end)))) ++end;
-    if (end < text.size() && !isComment(at(text, end))) return false;
-    while (isBlank(at(text, end - 1))) --end;
-    line.valueLength = end - start;
-    return true;
-}
-
-// The name ends at '=' or a comment mark; it may hold inner blanks. `start`
-// may stand on a comment mark, which then is the name's first byte.
-IniLineSyntax parseKey(const std::string& text, size_t start, size_t scanFrom) {
-    size_t scan = scanFrom;
-    while (scan < text.size() && (isOrdinary(at(text, scan)) || isBlank(at(text, scan)))) ++scan;
-    size_t nameEnd = scan;
-    bool stoppedAtSeparator = scan == text.size() || at(text, scan) == '=' || isComment(at(text, scan));
-    if (stoppedAtSeparator) {
-        while (nameEnd > start && isDelimiter(at(text, nameEnd - 1))) --nameEnd;
-        if (nameEnd == start) nameEnd = start + 1;
-    }
-    if (nameEnd == start) return ofKind(Kind::error);
-    size_t equals = skipBlanks(text, nameEnd);
-    if (equals >= text.size() || at(text, equals) != '=') return ofKind(Kind::error);
+IniLineSyntax keyLine(std::string_view text, size_t equals, size_t end) {
     IniLineSyntax line = ofKind(Kind::key);
-    line.nameStart = start;
-    line.nameLength = nameEnd - start;
-    return parseValue(text, equals, line) ? line : ofKind(Kind::error);
+    std::tie(line.nameStart, line.nameLength) = trimmed(text, 0, equals);
+    std::tie(line.valueStart, line.valueLength) = trimmed(text, equals + 1, end);
+    return line;
 }
 } // namespace
 
-// One line of text, ended by a line feed (the caller splits and drops the
-// carriage returns):
-//   [blanks]                                  blank
-//   [blanks] ; or # anything                  comment
-//   [blanks] [name] [blanks] [; or # ...]     section (name: no delimiter)
-//   [blanks] name [blanks] = [blanks] value [blanks] [; or # ...]     key
-// A key's value is either plain (no = " [ ] or control byte, inner blanks
-// allowed, outer blanks dropped), quoted ("..." holding anything but a quote
-// mark; the quotes are not part of the value) or absent (an empty value).
-IniLineSyntax IniLineSyntax::parse(const std::string& text) {
-    size_t i = skipBlanks(text, 0);
-    if (i == text.size()) return ofKind(Kind::blank);
-    if (isComment(at(text, i))) return ofKind(Kind::comment);
-    if (at(text, i) == '[') return parseSection(text, i);
-    return parseKey(text, i, i);
+// The rules written above IniGameText's reader, for one line:
+//   [blanks]                                     blank
+//   [blanks] ; anything                          comment
+//   [blanks] [ name ] anything                   section (name not trimmed)
+//   name = value [; comment]                     key (name and value trimmed)
+// A line with neither '=' nor '[' before its comment reads as nothing.
+IniLineSyntax IniLineSyntax::parse(std::string_view text) {
+    const size_t comment = std::min(text.find(';'), text.size());
+    size_t i = 0;
+    while (i < comment && isBlank(text[i])) ++i;
+    if (i == text.size())
+        return ofKind(Kind::blank);
+    if (i == comment)
+        return ofKind(Kind::comment);
+    if (text[i] == '[') {
+        IniLineSyntax line = ofKind(Kind::section);
+        const size_t close = text.find(']', i + 1);
+        line.closed = close < comment;
+        line.nameStart = static_cast<uint32_t>(i + 1);
+        line.nameLength = static_cast<uint32_t>((line.closed ? close : comment) - i - 1);
+        return line;
+    }
+    const size_t equals = text.find('=');
+    if (equals < comment)
+        return keyLine(text, equals, comment);
+    return ofKind(comment < text.size() ? Kind::comment : Kind::error);
 }
 
-IniLineSyntax IniLineSyntax::parseCommentedKey(const std::string& text) {
-    size_t mark = skipBlanks(text, 0);
-    if (mark == text.size() || !isComment(at(text, mark))) return ofKind(Kind::comment);
-    IniLineSyntax line = parseKey(text, mark, mark + 1);
-    return line.kind == Kind::key ? line : ofKind(Kind::comment);
+IniLineSyntax IniLineSyntax::parseCommentedKey(std::string_view text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string_view::npos || text.find(';') > equals)
+        return ofKind(Kind::comment);
+    IniLineSyntax line = keyLine(text, equals, text.size());
+    return line.nameLength ? line : ofKind(Kind::comment);
 }
 
 bool IniLineSyntax::isWritableName(const std::string& name) {
-    if (name.empty() || isBlank(at(name, 0)) || isBlank(at(name, name.size() - 1))) return false;
-    for (size_t i = 0; i < name.size(); ++i)
-        if (isDelimiter(at(name, i)) && at(name, i) != ' ' && at(name, i) != '\t') return false;
-    return true;
+    return !name.empty() && name.size() <= IniGameText::keyLimit && !isBlank(name.front()) &&
+           !isBlank(name.back()) && name.front() != '[' && name.find_first_of("=;]") == std::string::npos &&
+           std::none_of(name.begin(), name.end(), isControl);
 }
 
 bool IniLineSyntax::isWritableValue(const std::string& value) {
-    return value.find_first_of("\"\r\n") == std::string::npos;
-}
-
-bool IniLineSyntax::needsQuotes(const std::string& value) {
-    if (value.empty()) return false;
-    if (isBlank(at(value, 0)) || isBlank(at(value, value.size() - 1))) return true;
-    for (size_t i = 0; i < value.size(); ++i)
-        if (isDelimiter(at(value, i)) && at(value, i) != ' ' && at(value, i) != '\t') return true;
-    return false;
+    return (value.empty() || (!isBlank(value.front()) && !isBlank(value.back()))) &&
+           value.find(';') == std::string::npos && std::none_of(value.begin(), value.end(), isControl);
 }

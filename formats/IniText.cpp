@@ -1,25 +1,17 @@
 #include "formats/IniText.h"
 
 #include "formats/Exception.h"
+#include "formats/caseBlindHash.h"
 #include "formats/escapeControl.h"
+#include "formats/sameIgnoringCase.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
 const char* const kLocation = "IniText";
-const char* const kCrLf = "\r\n";
-const char* const kLf = "\n";
 
-std::string lowercase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string withoutCarriageReturns(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
-}
+constexpr uint64_t kSectionSeed = ~0ull;
 
 // A name or value that would not read back as written is refused rather
 // than saved changed.
@@ -29,75 +21,101 @@ void requireWritable(bool writable, const char* what, const std::string& text) {
                                                 "\": it would not read back as written.");
 }
 
-// The first of `candidates` whose name is exactly `wanted`, else the first.
-template <typename NameOf>
-std::optional<size_t> exactOrFirst(const std::vector<size_t>& candidates, const std::string& wanted, NameOf nameOf) {
-    if (candidates.empty()) return std::nullopt;
-    for (size_t candidate : candidates)
-        if (nameOf(candidate) == wanted) return candidate;
-    return candidates.front();
+// Of the candidates the hash gives, the first (lowest index) that `matches`.
+template <typename Range, typename Matches>
+std::optional<size_t> firstOf(Range range, Matches matches) {
+    std::optional<size_t> first;
+    for (auto it = range.first; it != range.second; ++it)
+        if ((!first || it->second < *first) && matches(it->second))
+            first = it->second;
+    return first;
 }
 } // namespace
 
-const size_t IniText::kNoLine = static_cast<size_t>(-1);
+const uint32_t IniText::kNoLine = static_cast<uint32_t>(-1);
+const uint32_t IniText::kNoText = static_cast<uint32_t>(-1);
 
 IniText::IniText() : IniText(std::vector<uint8_t>{}) {}
 
-IniText::IniText(const std::vector<uint8_t>& bytes) {
-    mSections.push_back({"", kNoLine, kNoLine, {}});
-    mEntriesByName.emplace_back();
-    mSectionsByName[""].push_back(0);
-    splitLines(bytes);
+IniText::IniText(const std::vector<uint8_t>& bytes) : mSource(bytes.begin(), bytes.end()) {
+    mSections.push_back({kNoLine, kNoLine, {}});
+    mSectionsByName.emplace(caseBlindHash("", kSectionSeed), 0);
+    splitLines();
     mSourceLines = mLines.size();
-    mEndsWithoutLineEnd = !mLines.empty() && mLines.back().end.empty();
+    mEndsWithoutLineEnd = !mLines.empty() && mLines.back().end == LineEnd::none;
     size_t crLf = 0;
-    for (const Line& line : mLines) crLf += line.end == kCrLf;
-    if (crLf * 2 < mSourceLines - (mEndsWithoutLineEnd ? 1 : 0)) mNewLineEnd = kLf;
+    for (const Line& line : mLines) crLf += line.end == LineEnd::crLf;
+    if (crLf * 2 < mSourceLines - (mEndsWithoutLineEnd ? 1 : 0)) mNewLineEnd = LineEnd::lf;
 }
 
 // Layout: lines, each ended by a line feed; a carriage return right before it
 // belongs to the line end, any other stays in the line's bytes but is not
-// read (as IniFile drops them). Text after the last line feed is a last line
-// without a line end; an empty text has no line. IniLineSyntax tells how one
-// line reads. Keys belong to the section of the header above them.
-void IniText::splitLines(const std::vector<uint8_t>& bytes) {
-    const std::string text(bytes.begin(), bytes.end());
+// read. Text after the last line feed is a last line without a line end; an
+// empty text has no line. IniLineSyntax tells how one line reads. Keys
+// belong to the section of the header above them.
+void IniText::splitLines() {
+    const std::string_view text(mSource);
     mLines.reserve(std::count(text.begin(), text.end(), '\n') + 1);
     for (size_t start = 0; start < text.size();) {
         size_t feed = text.find('\n', start);
-        if (feed == std::string::npos) {
-            classify(appendLine(text.substr(start), ""));
+        if (feed == std::string_view::npos) {
+            classify(appendSourceLine(start, text.size() - start, LineEnd::none));
             return;
         }
         bool crLf = feed > start && text[feed - 1] == '\r';
         size_t end = crLf ? feed - 1 : feed;
-        classify(appendLine(text.substr(start, end - start), crLf ? kCrLf : kLf));
+        classify(appendSourceLine(start, end - start, crLf ? LineEnd::crLf : LineEnd::lf));
         start = feed + 1;
     }
 }
 
-size_t IniText::appendLine(std::string bytes, std::string end) {
+size_t IniText::appendSourceLine(size_t start, size_t length, LineEnd end) {
     Line line;
-    line.readable = withoutCarriageReturns(bytes);
-    line.bytes = std::move(bytes);
-    line.end = std::move(end);
-    line.section = mSections.size() - 1;
-    mLines.push_back(std::move(line));
+    line.start = static_cast<uint32_t>(start);
+    line.length = static_cast<uint32_t>(length);
+    line.end = end;
+    line.section = static_cast<uint32_t>(mSections.size() - 1);
+    const std::string_view bytes = std::string_view(mSource).substr(start, length);
+    if (bytes.find('\r') != std::string_view::npos) {
+        std::string readable(bytes);
+        readable.erase(std::remove(readable.begin(), readable.end(), '\r'), readable.end());
+        line.text = static_cast<uint32_t>(mTexts.size());
+        mTexts.push_back(std::move(readable));
+    }
+    mLines.push_back(line);
     return mLines.size() - 1;
+}
+
+std::string_view IniText::bytesOf(const Line& line) const {
+    return line.edited ? std::string_view(mTexts[line.text]) : std::string_view(mSource).substr(line.start, line.length);
+}
+
+std::string_view IniText::readableOf(const Line& line) const {
+    return line.text == kNoText ? bytesOf(line) : std::string_view(mTexts[line.text]);
+}
+
+std::string_view IniText::nameOf(size_t index) const {
+    return mLines[index].syntax.name(readableOf(mLines[index]));
+}
+
+std::string_view IniText::sectionName(size_t section) const {
+    const uint32_t header = mSections[section].header;
+    return header == kNoLine ? std::string_view() : nameOf(header);
 }
 
 void IniText::classify(size_t index) {
     Line& line = mLines[index];
-    line.syntax = IniLineSyntax::parse(line.readable);
+    line.syntax = IniLineSyntax::parse(readableOf(line));
     switch (line.syntax.kind) {
-    case IniLineSyntax::Kind::section:
-        line.section = mSections.size();
-        mSections.push_back({line.syntax.name(line.readable), index, index, {}});
-        mEntriesByName.emplace_back();
-        mSectionsByName[lowercase(mSections.back().name)].push_back(line.section);
+    case IniLineSyntax::Kind::section: {
+        line.section = static_cast<uint32_t>(mSections.size());
+        mSections.push_back({static_cast<uint32_t>(index), static_cast<uint32_t>(index), {}});
+        if (line.syntax.closed && !findSectionIndex(nameOf(index)))
+            mSectionsByName.emplace(caseBlindHash(nameOf(index), kSectionSeed), line.section);
         break;
+    }
     case IniLineSyntax::Kind::comment:
-        line.syntax = IniLineSyntax::parseCommentedKey(line.readable);
+        line.syntax = IniLineSyntax::parseCommentedKey(readableOf(line));
         line.commentedOut = line.syntax.kind == IniLineSyntax::Kind::key;
         if (line.commentedOut) indexEntry(index);
         break;
@@ -105,7 +123,7 @@ void IniText::classify(size_t index) {
         indexEntry(index);
         break;
     case IniLineSyntax::Kind::error:
-        mComplaints.push_back({index + 1, "Syntax error: " + escapeControl(line.readable)});
+        mComplaints.push_back({index + 1, "Syntax error: " + escapeControl(std::string(readableOf(line)))});
         break;
     case IniLineSyntax::Kind::blank:
         break;
@@ -115,35 +133,32 @@ void IniText::classify(size_t index) {
 void IniText::indexEntry(size_t index) {
     const Line& line = mLines[index];
     Section& section = mSections[line.section];
-    section.entries.push_back(index);
-    section.anchor = index;
+    section.entries.push_back(static_cast<uint32_t>(index));
+    section.anchor = static_cast<uint32_t>(index);
     if (!line.commentedOut)
-        mEntriesByName[line.section][lowercase(line.syntax.name(line.readable))].push_back(index);
+        mEntriesByName.emplace(caseBlindHash(nameOf(index), line.section), static_cast<uint32_t>(index));
 }
 
-std::optional<size_t> IniText::findSectionIndex(const std::string& name) const {
-    auto found = mSectionsByName.find(lowercase(name));
-    if (found == mSectionsByName.end()) return std::nullopt;
-    return exactOrFirst(found->second, name, [&](size_t section) { return mSections[section].name; });
+std::optional<size_t> IniText::findSectionIndex(std::string_view name) const {
+    return firstOf(mSectionsByName.equal_range(caseBlindHash(name, kSectionSeed)),
+                   [&](size_t section) { return sameIgnoringCase(sectionName(section), name); });
 }
 
-std::optional<size_t> IniText::findEntryIndex(size_t section, const std::string& key) const {
-    const auto& byName = mEntriesByName[section];
-    auto found = byName.find(lowercase(key));
-    if (found == byName.end()) return std::nullopt;
-    return exactOrFirst(found->second, key,
-                        [&](size_t index) { return mLines[index].syntax.name(mLines[index].readable); });
+std::optional<size_t> IniText::findEntryIndex(size_t section, std::string_view key) const {
+    return firstOf(mEntriesByName.equal_range(caseBlindHash(key, section)), [&](size_t index) {
+        return mLines[index].section == section && sameIgnoringCase(nameOf(index), key);
+    });
 }
 
 IniEntry IniText::entryOf(size_t index) const {
     const Line& line = mLines[index];
-    return {mSections[line.section].name, line.syntax.name(line.readable), line.syntax.value(line.readable),
-            index + 1, line.commentedOut};
+    return {std::string(sectionName(line.section)), std::string(nameOf(index)),
+            std::string(line.syntax.value(readableOf(line))), index + 1, line.commentedOut};
 }
 
 std::vector<std::string> IniText::sectionNames() const {
     std::vector<std::string> names;
-    for (size_t i = 1; i < mSections.size(); ++i) names.push_back(mSections[i].name);
+    for (size_t i = 1; i < mSections.size(); ++i) names.emplace_back(sectionName(i));
     return names;
 }
 
@@ -156,10 +171,29 @@ std::optional<IniEntry> IniText::find(const std::string& section, const std::str
 
 std::vector<IniEntry> IniText::entries(const std::string& section) const {
     std::vector<IniEntry> result;
-    if (std::optional<size_t> sectionIndex = findSectionIndex(section))
+    if (std::optional<size_t> sectionIndex = findSectionIndex(section)) {
+        result.reserve(mSections[*sectionIndex].entries.size());
         for (size_t index : mSections[*sectionIndex].entries)
             if (!mLines[index].removed) result.push_back(entryOf(index));
+    }
     return result;
+}
+
+std::vector<std::string_view> IniText::keyNames(const std::string& section) const {
+    std::vector<std::string_view> names;
+    if (std::optional<size_t> sectionIndex = findSectionIndex(section)) {
+        names.reserve(mSections[*sectionIndex].entries.size());
+        for (size_t index : mSections[*sectionIndex].entries)
+            if (!mLines[index].removed && !mLines[index].commentedOut) names.push_back(nameOf(index));
+    }
+    return names;
+}
+
+bool IniText::holdsEntry(size_t line, std::string_view key) const {
+    if (line == 0 || line > mLines.size())
+        return false;
+    const Line& target = mLines[line - 1];
+    return !target.removed && target.syntax.kind == IniLineSyntax::Kind::key && nameOf(line - 1) == key;
 }
 
 size_t IniText::entryIndexAt(size_t line) const {
@@ -177,17 +211,22 @@ void IniText::setValue(const std::string& section, const std::string& key, const
     else addKey(section, key, value);
 }
 
-// A quoted value stays quoted; a bare one gains quotes only when it needs
-// them. The line is read again, so its ranges follow the new text.
+// The line is read again, so its ranges follow the new text; its name stays,
+// so the name index still holds it.
 void IniText::setValueAt(size_t line, const std::string& value) {
     requireWritable(IniLineSyntax::isWritableValue(value), "value", value);
-    Line& target = mLines[entryIndexAt(line)];
-    const IniLineSyntax& syntax = target.syntax;
-    bool addQuotes = !syntax.quoted && IniLineSyntax::needsQuotes(value);
-    target.readable.replace(syntax.valueStart, syntax.valueLength, addQuotes ? "\"" + value + "\"" : value);
-    target.bytes = target.readable;
-    target.syntax = target.commentedOut ? IniLineSyntax::parseCommentedKey(target.readable)
-                                        : IniLineSyntax::parse(target.readable);
+    const size_t index = entryIndexAt(line);
+    Line& target = mLines[index];
+    std::string text(readableOf(target));
+    text.replace(target.syntax.valueStart, target.syntax.valueLength, value);
+    if (target.text == kNoText) {
+        target.text = static_cast<uint32_t>(mTexts.size());
+        mTexts.emplace_back();
+    }
+    mTexts[target.text] = std::move(text);
+    target.edited = true;
+    target.syntax = target.commentedOut ? IniLineSyntax::parseCommentedKey(mTexts[target.text])
+                                        : IniLineSyntax::parse(mTexts[target.text]);
 }
 
 bool IniText::remove(const std::string& section, const std::string& key) {
@@ -202,19 +241,22 @@ void IniText::removeAt(size_t line) {
     Line& target = mLines[index];
     target.removed = true;
     if (target.commentedOut) return;
-    auto& sameName = mEntriesByName[target.section][lowercase(target.syntax.name(target.readable))];
-    sameName.erase(std::find(sameName.begin(), sameName.end(), index));
+    auto range = mEntriesByName.equal_range(caseBlindHash(nameOf(index), target.section));
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second == index) {
+            mEntriesByName.erase(it);
+            return;
+        }
 }
 
 size_t IniText::addKey(const std::string& section, const std::string& key, const std::string& value) {
     requireWritable(IniLineSyntax::isWritableName(key), "key name", key);
     requireWritable(IniLineSyntax::isWritableValue(value), "value", value);
     size_t sectionIndex = sectionFor(section);
-    const std::string written = IniLineSyntax::needsQuotes(value) ? "\"" + value + "\"" : value;
-    size_t index = newLine(key + "=" + written, sectionIndex);
+    size_t index = newLine(key + "=" + value, sectionIndex);
     placeAfter(mSections[sectionIndex].anchor, index);
-    mSections[sectionIndex].entries.push_back(index);
-    mEntriesByName[sectionIndex][lowercase(key)].push_back(index);
+    mSections[sectionIndex].entries.push_back(static_cast<uint32_t>(index));
+    mEntriesByName.emplace(caseBlindHash(key, sectionIndex), static_cast<uint32_t>(index));
     return index + 1;
 }
 
@@ -225,43 +267,55 @@ size_t IniText::sectionFor(const std::string& name) {
     requireWritable(IniLineSyntax::isWritableName(name), "section name", name);
     size_t section = mSections.size();
     size_t header = newLine("[" + name + "]", section);
-    mSections.push_back({name, header, header, {}});
-    mEntriesByName.emplace_back();
-    mSectionsByName[lowercase(name)].push_back(section);
+    mSections.push_back({static_cast<uint32_t>(header), static_cast<uint32_t>(header), {}});
+    mSectionsByName.emplace(caseBlindHash(name, kSectionSeed), static_cast<uint32_t>(section));
     mBottom.push_back(header);
     return section;
 }
 
 // Added lines get their line end when the text is written.
 size_t IniText::newLine(const std::string& text, size_t section) {
-    size_t index = appendLine(text, "");
-    mLines[index].section = section;
-    mLines[index].syntax = IniLineSyntax::parse(text);
-    return index;
+    Line line;
+    line.text = static_cast<uint32_t>(mTexts.size());
+    line.edited = true;
+    line.section = static_cast<uint32_t>(section);
+    line.syntax = IniLineSyntax::parse(text);
+    mTexts.push_back(text);
+    mLines.push_back(line);
+    return mLines.size() - 1;
 }
 
-void IniText::placeAfter(size_t anchor, size_t index) {
+void IniText::placeAfter(uint32_t anchor, size_t index) {
     if (anchor == kNoLine) mTop.push_back(index);
-    else mLines[anchor].following.push_back(index);
+    else mFollowing[anchor].push_back(index);
 }
 
 // A removed line still leads the lines added after it.
 void IniText::collectOrder(size_t index, std::vector<size_t>& order) const {
     if (!mLines[index].removed) order.push_back(index);
-    for (size_t added : mLines[index].following) collectOrder(added, order);
+    const auto following = mFollowing.find(index);
+    if (following != mFollowing.end())
+        for (size_t added : following->second) collectOrder(added, order);
 }
 
 std::string IniText::text() const {
+    if (mLines.size() == mSourceLines && std::none_of(mLines.begin(), mLines.end(), [](const Line& line) {
+            return line.edited || line.removed;
+        }))
+        return mSource;
     std::vector<size_t> order;
+    order.reserve(mLines.size());
     for (size_t index : mTop) collectOrder(index, order);
     for (size_t index = 0; index < mSourceLines; ++index) collectOrder(index, order);
     for (size_t index : mBottom) collectOrder(index, order);
     std::string out;
+    out.reserve(mSource.size() + mSource.size() / 8);
     for (size_t k = 0; k < order.size(); ++k) {
         const Line& line = mLines[order[k]];
-        out += line.bytes;
+        out += bytesOf(line);
         if (k + 1 == order.size() && mEndsWithoutLineEnd) break;
-        out += line.end.empty() ? mNewLineEnd : line.end;
+        const LineEnd end = line.end == LineEnd::none ? mNewLineEnd : line.end;
+        out += end == LineEnd::crLf ? "\r\n" : "\n";
     }
     return out;
 }

@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 // A scenario INI text kept byte for byte, for saving without loss: values
-// are read as IniFile reads them, edits replace, remove or add single lines,
+// are read by IniLineSyntax (what the game reads is IniGameText's), edits replace, remove or add single lines,
 // and text() gives the source back unchanged where nothing was edited (line
 // ends, a missing last line end, comments, blank lines, spacing, duplicates).
 //
-// Names: a section or key is found by its exact name first, else by the first
-// whose name differs only in ASCII letter case (as the scenario reader finds
-// them); among duplicates the first one counts. Commented-out entries are
-// listed by entries() but never found by name.
+// Lines read by the game's line rules (IniLineSyntax). Names: a section or
+// key is found as the game finds it: the first whose name is the one asked
+// for in any ASCII letter case. Commented-out entries are listed by entries()
+// but never found by name.
 //
 // Lines are numbered from 1 in source order; an added line gets the next
 // number above every line before it, and numbers never change.
@@ -36,6 +37,13 @@ public:
     // The entries of the section the name finds, in text order, commented-out
     // ones and duplicates included; none for a missing section.
     std::vector<IniEntry> entries(const std::string& section) const;
+
+    // The names of the section's entries, in text order, duplicates included,
+    // commented-out ones left out; views valid until the next edit.
+    std::vector<std::string_view> keyNames(const std::string& section) const;
+    // Whether the line holds an entry named `key` (commented-out ones
+    // included, named with their mark), so that setValueAt and removeAt reach it.
+    bool holdsEntry(size_t line, std::string_view key) const;
 
     // Editing: values holding a quote mark or a line end, and new names that
     // would not read back as themselves, throw formats::Exception.
@@ -64,45 +72,59 @@ public:
     std::string text() const;
 
 private:
+    enum class LineEnd : uint8_t { crLf, lf, none };
+    // A line's bytes are a range of the source until it is edited or added;
+    // then they are mTexts[text]. A source line with a stray carriage return
+    // keeps its readable form (without it) in mTexts[text] too.
     struct Line {
-        std::string bytes;    // without its line end; stray carriage returns kept
-        std::string readable; // the bytes without carriage returns, as parsed
-        std::string end;      // "\r\n", "\n" or "" (only the source's last line)
-        IniLineSyntax syntax; // of `readable`; a commented-out entry is read as a key
+        uint32_t start = 0;
+        uint32_t length = 0;
+        uint32_t text = kNoText;
+        uint32_t section = 0;
+        IniLineSyntax syntax; // of the readable text; a commented-out entry is read as a key
+        LineEnd end = LineEnd::none;
+        bool edited = false;
         bool commentedOut = false;
         bool removed = false;
-        size_t section = 0;
-        std::vector<size_t> following; // added lines written right after this one
     };
     struct Section {
-        std::string name;
-        size_t header;      // line index; kNoLine for the keys before any header
-        size_t anchor;      // where added keys go: after this line index, or kNoLine: at the top
-        std::vector<size_t> entries;
+        uint32_t header;            // line index; kNoLine for the keys before any header
+        uint32_t anchor;            // where added keys go: after this line index, or kNoLine: at the top
+        std::vector<uint32_t> entries;
     };
-    static const size_t kNoLine;
+    static const uint32_t kNoLine;
+    static const uint32_t kNoText;
 
-    void splitLines(const std::vector<uint8_t>& bytes);
-    size_t appendLine(std::string bytes, std::string end);
+    void splitLines();
+    size_t appendSourceLine(size_t start, size_t length, LineEnd end);
     void classify(size_t index);
     void indexEntry(size_t index);
-    std::optional<size_t> findSectionIndex(const std::string& name) const;
-    std::optional<size_t> findEntryIndex(size_t section, const std::string& key) const;
+    std::string_view bytesOf(const Line& line) const;
+    std::string_view readableOf(const Line& line) const;
+    std::string_view nameOf(size_t index) const;
+    std::string_view sectionName(size_t section) const;
+    std::optional<size_t> findSectionIndex(std::string_view name) const;
+    std::optional<size_t> findEntryIndex(size_t section, std::string_view key) const;
     size_t entryIndexAt(size_t line) const;
     IniEntry entryOf(size_t index) const;
     size_t sectionFor(const std::string& name);
     size_t newLine(const std::string& text, size_t section);
-    void placeAfter(size_t anchor, size_t index);
+    void placeAfter(uint32_t anchor, size_t index);
     void collectOrder(size_t index, std::vector<size_t>& order) const;
 
+    std::string mSource;
+    std::vector<std::string> mTexts;
     std::vector<Line> mLines;
     size_t mSourceLines = 0;
     std::vector<Section> mSections;
-    std::unordered_map<std::string, std::vector<size_t>> mSectionsByName;            // lowercased name -> sections
-    std::vector<std::unordered_map<std::string, std::vector<size_t>>> mEntriesByName; // per section, lowercased
+    // By a hash of the lowercased name: the first section of each name, and
+    // the entries of every section (with the section in the hash).
+    std::unordered_multimap<uint64_t, uint32_t> mSectionsByName;
+    std::unordered_multimap<uint64_t, uint32_t> mEntriesByName;
+    std::unordered_map<size_t, std::vector<size_t>> mFollowing; // added lines written right after a line
     std::vector<size_t> mTop;    // added lines written before the first line
     std::vector<size_t> mBottom; // added sections, written after the last line
     std::vector<IniComplaint> mComplaints;
-    std::string mNewLineEnd = "\r\n";
+    LineEnd mNewLineEnd = LineEnd::crLf;
     bool mEndsWithoutLineEnd = false;
 };

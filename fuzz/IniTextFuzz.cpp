@@ -1,3 +1,4 @@
+#include "formats/Exception.h"
 #include "formats/IniText.h"
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 #include <vector>
 
 namespace {
-const char* const kEdited = "edited;value";
+const char* const kEdited = "edited value";
 
 void require(bool condition) {
     if (!condition) std::abort();
@@ -43,10 +44,17 @@ void editFirstEntry(const std::vector<uint8_t>& bytes, const std::string& sectio
     }
 }
 
-// A key added to the section reads back from the text with its value.
+// A key added to the section reads back from the text with its value; a
+// section it would have to add under a name that cannot be written is refused.
 void addKey(const std::vector<uint8_t>& bytes, const std::string& section) {
     IniText ini(bytes);
-    size_t line = ini.addKey(section, "Fuzz Added", kEdited);
+    size_t line = 0;
+    try {
+        line = ini.addKey(section, "Fuzz Added", kEdited);
+    } catch (const formats::Exception&) {
+        require(!IniLineSyntax::isWritableName(section));
+        return;
+    }
     std::string text = ini.text();
     IniText reread(std::vector<uint8_t>(text.begin(), text.end()));
     bool found = false;

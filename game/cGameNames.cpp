@@ -1,5 +1,6 @@
 #include "game/cGameNames.h"
 
+#include "formats/sameIgnoringCase.h"
 #include "game/cGameTables.h"
 
 namespace {
@@ -51,13 +52,13 @@ std::optional<int> cGameNames::teamAction(const std::string& name) const {
     return indexOf(name, cGameExe::teamActionNameCount, [this](int i) { return teamActionName(i); });
 }
 
+// The game compares the whole name in any letter case: "Track" and "Wheel"
+// name nothing, and a team written with them is skipped.
 std::optional<int> cGameNames::movement(const std::string& name) const {
-    return indexOf(name, cGameExe::movementNameCount, [this, &name](int i) {
-        const std::string own = movementName(i);
-        if ((own == "Tracked" && name == "Track") || (own == "Wheeled" && name == "Wheel"))
-            return name;
-        return own;
-    });
+    for (int index = 0; index < cGameExe::movementNameCount; ++index)
+        if (sameIgnoringCase(movementName(index), name))
+            return index;
+    return std::nullopt;
 }
 
 std::optional<int> cGameNames::location(const std::string& name) {

@@ -248,7 +248,7 @@ void cAmigaScenarioReader::readTeam(formats::ByteReader& in) {
         warnRecord("movement letter " + letterText(movementLetter) + " matches no movement type; not loaded");
     else
         mScenario.teams.push_back(
-            cTeam{house, static_cast<uint16_t>(*movement), static_cast<uint16_t>(*action), minUnits, maxUnits, "", 0});
+            cTeam{house, mNames.movementName(*movement), static_cast<uint16_t>(*action), minUnits, maxUnits, "", 0});
 }
 
 void cAmigaScenarioReader::readUnit(formats::ByteReader& in) {

@@ -2,7 +2,9 @@
 
 #include "game/cGameNames.h"
 #include "game/cUnitType.h"
+#include "io/cLoadWarningCap.h"
 #include "io/cScenarioIniReader.h"
+#include "io/cScenarioIniValues.h"
 #include "io/structureReachesPastTheMap.h"
 #include "model/cHouse.h"
 #include "model/cMapList.h"
@@ -10,6 +12,7 @@
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 #include "formats/sixteenBitProblem.h"
+#include "formats/escapeControl.h"
 #include "formats/splitCommas.h"
 
 #include <cstdlib>
@@ -22,18 +25,23 @@ const char* const kPastTheMap = "the structure reaches past the edge of the map;
 
 uint16_t low16(int value) { return static_cast<uint16_t>(value); }
 
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // One value of a list section being read: its fields, checked and looked up,
 // with a load warning for whatever cannot be taken in as written.
 class ListValue {
 public:
     using Lookup = std::optional<int> (cGameNames::*)(const std::string&) const;
 
-    // `warnLine` is the line the reader's warnings name; `line` IniText's number
-    // of the line the value was read from (0 when unknown).
-    ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section, std::string key,
-              const std::string& value, size_t warnLine, size_t line)
-        : mIni(ini), mNames(names), mSection(section), mKey(std::move(key)), mFields(splitCommas(value)),
-          mWarnLine(warnLine), mLine(line) {}
+    // `line` is IniText's number of the line the value was read from (0 when
+    // it holds no entry of that key there, so that saving cannot patch it).
+    ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section,
+              const cScenarioIniReader::WalkedKey& key, size_t line)
+        : mIni(ini), mNames(names), mSection(section), mKey(key.name), mFields(splitCommas(std::string(key.value))),
+          mWarnLine(key.line), mLine(line) {}
 
     const std::string& key() const { return mKey; }
     size_t line() const { return mLine; }
@@ -56,7 +64,10 @@ public:
     // The index of the name in field i; a name that matches nothing leaves the entry out.
     std::optional<int> named(size_t i, const std::string& what, Lookup lookup) {
         std::optional<int> index = (mNames.*lookup)(mFields[i]);
-        if (!index)
+        if (!index && (mNames.*lookup)(trimmed(mFields[i])))
+            warn(what + " \"" + mFields[i] + "\" matches no " + what +
+                 ": the game does not trim the blanks around a name in a list; not loaded");
+        else if (!index)
             warn(what + " \"" + mFields[i] + "\" matches no " + what + "; not loaded");
         return index;
     }
@@ -91,39 +102,44 @@ private:
     size_t mLine;
 };
 
-// Runs `read` on every value of the section walk. With `commentedOut`, lines
-// like ";1=..." are values too, as the game's walk over the section takes them.
+// Runs `read` on every value of the section walk.
 template <typename Read>
 void forEachValue(cScenarioIniReader& ini, const IniText& text, const cGameNames& names, const std::string& section,
-                  Read read, bool commentedOut = false) {
-    const std::vector<IniEntry> entries = text.entries(section);
-    const std::vector<cScenarioIniReader::WalkedKey> walked = ini.walk(section);
-    size_t index = 0;
-    for (const IniEntry& line : entries) {
-        if (line.commentedOut) {
-            if (commentedOut && !line.value.empty()) {
-                ListValue entry(ini, names, section, line.name, line.value, line.line, line.line);
-                read(entry);
-            }
-            continue;
-        }
-        if (index >= walked.size())
-            break;
-        const cScenarioIniReader::WalkedKey& key = walked[index++];
-        ListValue entry(ini, names, section, key.name, key.value, key.line, key.name == line.name ? line.line : 0);
+                  Read read) {
+    for (const cScenarioIniReader::WalkedKey& key : ini.walk(section)) {
+        ListValue entry(ini, names, section, key, text.holdsEntry(key.line, key.name) ? key.line : 0);
         read(entry);
     }
+}
+
+// What the game would have made of a line it reads as a comment, for the warning.
+std::string notMade(const std::string& section, const std::vector<std::string>& fields, std::string_view key) {
+    if (section == "REINFORCEMENTS")
+        return "not delivered in 1.0; v1.07 as OpenDUNE reads it delivers it into slot " +
+               std::to_string(cScenarioIniReader::toInt(key));
+    if (section == "TEAMS")
+        return "no team is formed";
+    const std::string what = fields.size() >= 2 ? fields[0] + " " + fields[1] : std::string("object");
+    return section == "UNITS" ? "no " + what + " is created" : "no " + what + " is built";
+}
+
+void warnOfCommentedEntries(cScenarioIniReader& ini, const std::string& section) {
+    for (const cScenarioIniReader::WalkedKey& comment : ini.commentedKeys(section))
+        ini.warn(section, "",
+                 "`" + escapeControl(std::string(comment.name) + "=" + std::string(comment.value)) +
+                     "` is a comment for the game: " + notMade(section, splitCommas(std::string(comment.value)), comment.name),
+                 comment.line);
 }
 
 } // namespace
 
 cScenarioIniLoader::cScenarioIniLoader(cScenario& scenario, const cGameNames& names,
-                                       std::vector<cLoadWarning>& warnings)
-    : mScenario(scenario), mNames(names), mWarnings(warnings) {}
+                                       std::vector<cLoadWarning>& warnings, eIniDialect dialect)
+    : mScenario(scenario), mNames(names), mWarnings(warnings), mDialect(dialect) {}
 
 std::shared_ptr<const cScenarioText> cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
     mText = std::make_shared<cScenarioText>(IniText(bytes));
-    cScenarioIniReader ini(bytes, mWarnings);
+    cScenarioIniReader ini(bytes, mWarnings, mDialect);
     readBasics(ini);
     readHouses(ini);
     // The game puts its structures on the map before it lays the landscape
@@ -134,10 +150,13 @@ std::shared_ptr<const cScenarioText> cScenarioIniLoader::read(const std::vector<
     readStructures(ini);
     readChoam(ini);
     readReinforcements(ini);
+    for (const char* section : {"TEAMS", "UNITS", "STRUCTURES", "REINFORCEMENTS"})
+        warnOfCommentedEntries(ini, section);
     for (int house = 0; house < cScenario::houseCount; ++house)
         mScenario.house(house).resetStructureFrames();
     mScenario.buildMap();
     ini.reportUnused();
+    mText->readState = cScenarioReadState::of(mScenario, cScenarioIniValues(mNames));
     return mText;
 }
 
@@ -175,10 +194,10 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
             // The game gives such a house its default limit; reading it as 0
             // would drop the house's whole section on saving.
             std::string instead;
-            for (const std::string& key : ini.keyNames(section))
-                if (key != "Quota" && key != "Credits" && key != "Brain" && instead.empty()) {
-                    instead = key;
-                    ini.markUsed(section, key);
+            for (const cScenarioIniReader::WalkedKey& key : ini.keys(section))
+                if (key.name != "Quota" && key.name != "Credits" && key.name != "Brain" && instead.empty()) {
+                    instead = key.name;
+                    ini.markUsed(section, key.name);
                 }
             house->maxUnit = cHouse::gameDefaultMaxUnit;
             ini.warn(section, instead.empty() ? "MaxUnit" : instead,
@@ -187,7 +206,7 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
                      instead.empty() ? 0 : ini.lineOf(section, instead));
         } else {
             house->maxUnit = 0;
-            if (!ini.keyNames(section).empty())
+            if (!ini.keys(section).empty())
                 ini.warn(section, "", "no \"MaxUnit\" and no \"Brain\": MaxUnit is 0, so the house is not written on saving");
         }
     }
@@ -204,16 +223,12 @@ void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
         if (!action)
             entry.warn("team action \"" + entry.field(1) + "\" matches no team action; read as \"" +
                        mNames.teamActionName(0) + "\"");
-        const std::optional<int> movement = mNames.movement(entry.field(2));
-        if (!movement)
-            entry.warn("movement \"" + entry.field(2) + "\" matches no movement type; read as \"" +
-                       mNames.movementName(0) + "\"");
         cTeam team;
         team.key = entry.key();
         team.sourceLine = entry.line();
         team.house = *house;
         team.action = low16(action.value_or(0));
-        team.movement = low16(movement.value_or(0));
+        team.movement = entry.field(2);
         team.minUnits = low16(entry.number(3, "minimum"));
         team.maxUnits = low16(entry.number(4, "maximum"));
         mScenario.teams.push_back(team);
@@ -235,7 +250,7 @@ void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
         cUnit* unit = mScenario.house(*house).addUnit(low16(*type), low16(health), *position,
                                                       static_cast<uint8_t>(angle), static_cast<uint8_t>(*action));
         if (unit)
-            mText->objects[unit->id] = {entry.key(), entry.line()};
+            mText->objects[unit->id] = {entry.key(), entry.line(), cObjectValues::of(*unit)};
     });
 }
 
@@ -261,24 +276,36 @@ void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
             entry.warn(kPastTheMap);
         cStructure* structure = mScenario.house(*house).addStructure(low16(*type), low16(health), *cell);
         if (structure)
-            mText->objects[structure->id] = {entry.key(), entry.line()};
+            mText->objects[structure->id] = {entry.key(), entry.line(), cObjectValues::of(*structure)};
     });
 }
 
+// Every key of the section is taken in or warned of here: a type the
+// starport sells by its first line, a repeat of it and any other key with a
+// warning each.
 void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
     mScenario.choam.clear();
+    std::vector<size_t> firstLines(kChoamUnitTypes, 0);
     for (int type = 0; type < kChoamUnitTypes; ++type) {
         const std::string name = mNames.unitTypeName(type);
         const int count = ini.readInt("CHOAM", name, 0);
+        firstLines[type] = ini.lineOf("CHOAM", name);
         if (count != 0)
             mScenario.choam.push_back({name, count});
     }
-    for (const std::string& key : ini.keyNames("CHOAM")) {
-        const std::optional<int> type = mNames.unitType(key);
-        if (!type || *type >= kChoamUnitTypes) {
-            ini.warn("CHOAM", key, "matches no unit type the starport sells; not read; kept in the file as written", ini.lineOf("CHOAM", key));
-            ini.markUsed("CHOAM", key);
-        }
+    ini.markUsed("CHOAM");
+    cLoadWarningCap unsold(mWarnings, "keys of [CHOAM] the game does not read", "CHOAM");
+    for (const cScenarioIniReader::WalkedKey& key : ini.keys("CHOAM")) {
+        const std::string name(key.name);
+        const std::optional<int> type = mNames.unitType(name);
+        if (!type || *type >= kChoamUnitTypes)
+            unsold.warn("CHOAM", name, "matches no unit type the starport sells; not read; kept in the file as written",
+                        key.line);
+        else if (firstLines[*type] != key.line)
+            unsold.warn("CHOAM", name,
+                        "the key appears again; the game reads the value of line " + std::to_string(firstLines[*type]) +
+                            "; not read; kept in the file as written",
+                        key.line);
     }
 }
 
@@ -297,11 +324,12 @@ void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
         if (!house || !type)
             return;
         if (entry.key().front() == ';')
-            entry.warn("the game reads the key \"" + entry.key() + "\" as slot 0 and delivers the unit; kept as written");
+            entry.warn("v1.07 as OpenDUNE reads it delivers it into slot " + std::to_string(cScenarioIniReader::toInt(entry.key())) +
+                       " (1.0 reads the line as a comment and delivers nothing); kept as written");
         cReinforcement reinforcement{*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos,
                                      entry.key(), 0};
         reinforcement.sourceLine = entry.line();
         mScenario.reinforcements.push_back(reinforcement);
-    }, true);
+    });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/eIniDialect.h"
 #include "io/cLoadWarning.h"
 
 #include "io/cScenarioText.h"
@@ -16,7 +17,8 @@ class cScenarioIniReader;
 // the order the game takes them in.
 class cScenarioIniLoader {
 public:
-    cScenarioIniLoader(cScenario& scenario, const cGameNames& names, std::vector<cLoadWarning>& warnings);
+    cScenarioIniLoader(cScenario& scenario, const cGameNames& names, std::vector<cLoadWarning>& warnings,
+                       eIniDialect dialect = eIniDialect::game10);
 
     // Never fails: whatever cannot be taken in as written becomes a load
     // warning. Returns the text as read with the line of each object, which
@@ -37,4 +39,5 @@ private:
     std::shared_ptr<cScenarioText> mText;
     const cGameNames& mNames;
     std::vector<cLoadWarning>& mWarnings;
+    eIniDialect mDialect;
 };

@@ -1,13 +1,12 @@
 #include "io/cScenarioIniPatch.h"
 
 #include "game/cGameNames.h"
-#include "io/cLoadWarning.h"
-#include "io/cScenarioIniLoader.h"
 #include "model/cHouse.h"
 #include "model/cScenario.h"
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -23,34 +22,18 @@ const char* const kChoam = "CHOAM";
 // The loader's rule: "GEN" and a cell other than 0 is the short form.
 bool isGenKey(const std::string& key) { return key.compare(0, 3, "GEN") == 0 && std::atoi(key.c_str() + 3) != 0; }
 
-bool sameUnit(const cUnit& a, const cUnit& b) {
-    return a.owner->index == b.owner->index && a.typeIndex == b.typeIndex && a.health == b.health &&
-           a.position == b.position && a.bodyOrientation[2] == b.bodyOrientation[2] && a.action == b.action;
-}
-
-bool sameStructure(const cStructure& a, const cStructure& b) {
-    return a.owner->index == b.owner->index && a.typeIndex == b.typeIndex && a.health == b.health &&
-           a.position == b.position;
-}
-
-// The objects of a scenario by the line they were read from.
-std::map<size_t, const cObject*> objectsByLine(const cScenario& scenario, const cScenarioText& source) {
-    std::map<size_t, const cObject*> byLine;
-    const auto add = [&](const cObject& object) {
-        if (const cScenarioText::ObjectLine* line = source.lineOf(object.id))
-            byLine.emplace(line->line, &object);
-    };
-    for (int index = 0; index < cScenario::houseCount; ++index) {
-        const cHouse& house = scenario.house(index);
-        for (const auto& entry : house.units)
-            add(*entry.second);
-        for (const auto& entry : house.structures)
-            add(*entry.second);
-    }
+// The lines objects were read from, indexed by line, with the values each
+// held then; an object read from a line the text cannot patch (line 0) has none.
+std::vector<const cScenarioText::ObjectLine*> objectsByLine(const cScenarioText& source) {
+    size_t last = 0;
+    for (const auto& [id, line] : source.objects)
+        last = std::max(last, line.line);
+    std::vector<const cScenarioText::ObjectLine*> byLine(last + 1, nullptr);
+    for (const auto& [id, line] : source.objects)
+        if (line.line)
+            byLine[line.line] = &line;
     return byLine;
 }
-
-std::vector<uint8_t> bytesOf(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 } // namespace
 
@@ -58,65 +41,32 @@ cScenarioIniPatch::cScenarioIniPatch(const cScenario& scenario, const cScenarioT
     : mScenario(scenario), mNames(names), mValues(names), mSource(source), mText(source.text) {}
 
 std::string cScenarioIniPatch::text() {
-    cScenario source(mScenario.game());
-    std::vector<cLoadWarning> warnings;
-    mReread = cScenarioIniLoader(source, mNames, warnings).read(bytesOf(mText.text()));
+    const cScenarioReadState& source = mSource.readState;
     patchSettings(source);
-    for (int index = 0; index < cScenario::houseCount; ++index)
-        patchHouse(source.house(index), mScenario.house(index));
     patchChoam(source);
     patchTeams(source);
-    patchObjects(source);
+    patchObjects();
     patchReinforcements(source);
     return mText.text();
-}
-
-void cScenarioIniPatch::setIfChanged(const std::string& section, const std::string& key, const std::string& was,
-                                     const std::string& now) {
-    if (was != now)
-        mText.setValue(section, key, now);
-}
-
-void cScenarioIniPatch::setIfChanged(const std::string& section, const std::string& key, int was, int now) {
-    if (was != now)
-        mText.setValue(section, key, std::to_string(now));
-}
-
-void cScenarioIniPatch::patchSettings(const cScenario& source) {
-    const cScenario& now = mScenario;
-    setIfChanged("BASIC", "LosePicture", source.losePicture, now.losePicture);
-    setIfChanged("BASIC", "WinPicture", source.winPicture, now.winPicture);
-    setIfChanged("BASIC", "BriefPicture", source.briefPicture, now.briefPicture);
-    setIfChanged("BASIC", "TimeOut", source.timeOut, now.timeOut);
-    setIfChanged("BASIC", "MapScale", source.mapScale, now.mapScale);
-    setIfChanged("BASIC", "CursorPos", source.cursorPos, now.cursorPos);
-    setIfChanged("BASIC", "TacticalPos", source.tacticalPos, now.tacticalPos);
-    setIfChanged("BASIC", "LoseFlags", source.loseFlags, now.loseFlags);
-    setIfChanged("BASIC", "WinFlags", source.winFlags, now.winFlags);
-    setIfChanged("MAP", "Field", source.fieldList, now.fieldList);
-    setIfChanged("MAP", "Bloom", source.bloomList, now.bloomList);
-    setIfChanged("MAP", "Special", source.specialList, now.specialList);
-    setIfChanged("MAP", "Seed", source.seed, now.seed);
 }
 
 // A house that no longer holds anything leaves the file (the game makes a
 // house for every section it finds); one that holds nothing and did not
 // before stays out of it.
-void cScenarioIniPatch::patchHouse(const cHouse& source, const cHouse& house) {
-    const std::string section = mNames.houseName(house.index);
-    if (!house.holdsAnything()) {
-        if (source.holdsAnything())
-            for (const char* key : {"Quota", "Credits", "Brain", "MaxUnit"})
-                mText.remove(section, key);
-        return;
+void cScenarioIniPatch::patchSettings(const cScenarioReadState& source) {
+    const std::vector<cIniSetting> now = mValues.settings(mScenario);
+    for (size_t i = 0; i < now.size(); ++i) {
+        const cIniSetting& setting = now[i];
+        if (setting.house >= 0 && !mScenario.house(setting.house).holdsAnything()) {
+            if (source.housesHeldAnything[setting.house])
+                mText.remove(setting.section, setting.key);
+        } else if (setting.value != source.settings[i].value) {
+            mText.setValue(setting.section, setting.key, setting.value);
+        }
     }
-    setIfChanged(section, "Quota", source.quota, house.quota);
-    setIfChanged(section, "Credits", source.credits, house.credits);
-    setIfChanged(section, "Brain", source.brain, house.brain);
-    setIfChanged(section, "MaxUnit", source.maxUnit, house.maxUnit);
 }
 
-void cScenarioIniPatch::patchChoam(const cScenario& source) {
+void cScenarioIniPatch::patchChoam(const cScenarioReadState& source) {
     std::map<std::string, int> was;
     for (const cChoamEntry& entry : source.choam)
         was[entry.unitName] = entry.count;
@@ -175,26 +125,27 @@ void cScenarioIniPatch::patchList(const char* section, const std::vector<Entry>&
     }
 }
 
-void cScenarioIniPatch::patchTeams(const cScenario& source) {
+void cScenarioIniPatch::patchTeams(const cScenarioReadState& source) {
     patchList(kTeams, source.teams, mScenario.teams, 1, [&](const cTeam& team) { return mValues.team(team); });
 }
 
-void cScenarioIniPatch::patchReinforcements(const cScenario& source) {
+void cScenarioIniPatch::patchReinforcements(const cScenarioReadState& source) {
     patchList(kReinforcements, source.reinforcements, mScenario.reinforcements, 0,
               [&](const cReinforcement& entry) { return mValues.reinforcement(entry); });
 }
 
-void cScenarioIniPatch::patchObjects(const cScenario& source) {
-    const std::map<size_t, const cObject*> was = objectsByLine(source, *mReread);
-    std::map<size_t, const cObject*> claimed;
+void cScenarioIniPatch::patchObjects() {
+    const std::vector<const cScenarioText::ObjectLine*> was = objectsByLine(mSource);
+    std::vector<const cObject*> claimed(was.size(), nullptr);
     std::vector<const cObject*> added;
     for (int index = 0; index < cScenario::houseCount; ++index) {
         const cHouse& house = mScenario.house(index);
         auto claim = [&](const cObject* object) {
             const cScenarioText::ObjectLine* line = mSource.lineOf(object->id);
-            const auto found = line ? was.find(line->line) : was.end();
-            if (found != was.end() && found->second->kind == object->kind && !claimed.count(line->line))
-                claimed.emplace(line->line, object);
+            if (line && !line->line && cObjectValues::of(*object) == line->read)
+                return;
+            if (line && line->line && was[line->line] == line && !claimed[line->line])
+                claimed[line->line] = object;
             else
                 added.push_back(object);
         };
@@ -203,21 +154,19 @@ void cScenarioIniPatch::patchObjects(const cScenario& source) {
         for (const auto& entry : house.units)
             claim(entry.second.get());
     }
-    for (const auto& [line, object] : was)
-        if (!claimed.count(line))
+    for (size_t line = 1; line < was.size(); ++line)
+        if (was[line] && !claimed[line])
             mText.removeAt(line);
-    for (const IniEntry& entry : mText.entries(kUnits))
-        if (!entry.commentedOut && cScenarioIniValues::idNumber(entry.name) >= 0)
-            mUnitIds.insert(cScenarioIniValues::idNumber(entry.name));
-    for (const IniEntry& entry : mText.entries(kStructures))
-        if (!entry.commentedOut && cScenarioIniValues::idNumber(entry.name) >= 0)
-            mStructureIds.insert(cScenarioIniValues::idNumber(entry.name));
-    for (const auto& [line, object] : claimed) {
-        const cObject* before = was.at(line);
+    if (!added.empty() || std::any_of(claimed.begin(), claimed.end(), [](const cObject* o) { return o && o->isStructure(); }))
+        collectIds();
+    for (size_t line = 1; line < was.size(); ++line) {
+        const cObject* object = claimed[line];
+        if (!object || cObjectValues::of(*object) == was[line]->read)
+            continue;
         if (object->isUnit())
-            patchUnit(static_cast<const cUnit*>(before), *static_cast<const cUnit*>(object));
+            mText.setValueAt(line, mValues.unit(*static_cast<const cUnit*>(object)));
         else
-            patchStructure(static_cast<const cStructure*>(before), *static_cast<const cStructure*>(object));
+            patchStructure(*was[line], *static_cast<const cStructure*>(object));
     }
     for (const cObject* object : added) {
         if (object->isUnit())
@@ -227,25 +176,27 @@ void cScenarioIniPatch::patchObjects(const cScenario& source) {
     }
 }
 
-void cScenarioIniPatch::patchUnit(const cUnit* source, const cUnit& unit) {
-    if (!sameUnit(*source, unit))
-        mText.setValueAt(mSource.lineOf(unit.id)->line, mValues.unit(unit));
-}
-
 // A structure of the short form keeps it while its key still names its cell
 // and it has full health; otherwise its line is replaced by a new one.
-void cScenarioIniPatch::patchStructure(const cStructure* source, const cStructure& structure) {
-    if (sameStructure(*source, structure))
-        return;
-    const cScenarioText::ObjectLine& line = *mSource.lineOf(structure.id);
+void cScenarioIniPatch::patchStructure(const cScenarioText::ObjectLine& line, const cStructure& structure) {
     if (!isGenKey(line.key)) {
         mText.setValueAt(line.line, mValues.structure(structure));
-    } else if (structure.position == source->position && cScenarioIniValues::fitsGenForm(structure)) {
+    } else if (structure.position == line.read.position && cScenarioIniValues::fitsGenForm(structure)) {
         mText.setValueAt(line.line, mValues.genStructure(structure));
     } else {
         mText.removeAt(line.line);
         addStructure(structure);
     }
+}
+
+// The ids the text's unit and structure keys take, which new objects avoid.
+void cScenarioIniPatch::collectIds() {
+    for (std::string_view name : mText.keyNames(kUnits))
+        if (cScenarioIniValues::idNumber(name) >= 0)
+            mUnitIds.insert(cScenarioIniValues::idNumber(name));
+    for (std::string_view name : mText.keyNames(kStructures))
+        if (cScenarioIniValues::idNumber(name) >= 0)
+            mStructureIds.insert(cScenarioIniValues::idNumber(name));
 }
 
 void cScenarioIniPatch::addUnit(const cUnit& unit) {

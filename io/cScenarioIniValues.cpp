@@ -3,6 +3,7 @@
 #include "game/cGameNames.h"
 #include "model/cHouse.h"
 #include "model/cReinforcement.h"
+#include "model/cScenario.h"
 #include "model/cStructure.h"
 #include "model/cTeam.h"
 #include "model/cUnit.h"
@@ -33,13 +34,16 @@ std::string cScenarioIniValues::idKey(int number) {
     return buffer;
 }
 
-int cScenarioIniValues::idNumber(const std::string& key) {
-    if (key.size() < 3 || key.compare(0, 2, "ID") != 0)
+int cScenarioIniValues::idNumber(std::string_view key) {
+    if (key.size() < 3 || key.substr(0, 2) != "ID")
         return -1;
-    for (size_t i = 2; i < key.size(); ++i)
+    int number = 0;
+    for (size_t i = 2; i < key.size(); ++i) {
         if (key[i] < '0' || key[i] > '9')
             return -1;
-    return std::atoi(key.c_str() + 2);
+        number = number > 100000000 ? number : number * 10 + (key[i] - '0');
+    }
+    return number;
 }
 
 bool cScenarioIniValues::fitsGenForm(const cStructure& structure) {
@@ -48,9 +52,36 @@ bool cScenarioIniValues::fitsGenForm(const cStructure& structure) {
 
 std::string cScenarioIniValues::genKey(const cStructure& structure) { return "GEN" + std::to_string(structure.position); }
 
+std::vector<cIniSetting> cScenarioIniValues::settings(const cScenario& s) const {
+    std::vector<cIniSetting> settings = {
+        {"BASIC", "LosePicture", s.losePicture, -1},
+        {"BASIC", "WinPicture", s.winPicture, -1},
+        {"BASIC", "BriefPicture", s.briefPicture, -1},
+        {"BASIC", "TimeOut", std::to_string(s.timeOut), -1},
+        {"BASIC", "MapScale", std::to_string(s.mapScale), -1},
+        {"BASIC", "CursorPos", std::to_string(s.cursorPos), -1},
+        {"BASIC", "TacticalPos", std::to_string(s.tacticalPos), -1},
+        {"BASIC", "LoseFlags", std::to_string(s.loseFlags), -1},
+        {"BASIC", "WinFlags", std::to_string(s.winFlags), -1},
+        {"MAP", "Field", s.fieldList, -1},
+        {"MAP", "Bloom", s.bloomList, -1},
+        {"MAP", "Special", s.specialList, -1},
+        {"MAP", "Seed", std::to_string(s.seed), -1},
+    };
+    for (int index = 0; index < cScenario::houseCount; ++index) {
+        const cHouse& house = s.house(index);
+        const std::string section = mNames.houseName(index);
+        settings.push_back({section, "Quota", std::to_string(house.quota), index});
+        settings.push_back({section, "Credits", std::to_string(house.credits), index});
+        settings.push_back({section, "Brain", house.brain, index});
+        settings.push_back({section, "MaxUnit", std::to_string(house.maxUnit), index});
+    }
+    return settings;
+}
+
 std::string cScenarioIniValues::team(const cTeam& team) const {
     return joinFields({mNames.houseName(team.house), mNames.teamActionName(team.action),
-                       mNames.movementName(team.movement), std::to_string(team.minUnits),
+                       team.movement, std::to_string(team.minUnits),
                        std::to_string(team.maxUnits)});
 }
 

@@ -34,28 +34,13 @@ std::string cScenarioIniWriter::freshText(const cScenario& scenario) const {
     const auto section = [&](const std::string& name) -> std::vector<std::pair<std::string, std::string>>& {
         return sections.emplace_back(name, std::vector<std::pair<std::string, std::string>>{}).second;
     };
-    section("BASIC") = {{"LosePicture", scenario.losePicture},
-                        {"WinPicture", scenario.winPicture},
-                        {"BriefPicture", scenario.briefPicture},
-                        {"TimeOut", std::to_string(scenario.timeOut)},
-                        {"MapScale", std::to_string(scenario.mapScale)},
-                        {"CursorPos", std::to_string(scenario.cursorPos)},
-                        {"TacticalPos", std::to_string(scenario.tacticalPos)},
-                        {"LoseFlags", std::to_string(scenario.loseFlags)},
-                        {"WinFlags", std::to_string(scenario.winFlags)}};
-    section("MAP") = {{"Field", scenario.fieldList},
-                      {"Bloom", scenario.bloomList},
-                      {"Special", scenario.specialList},
-                      {"Seed", std::to_string(scenario.seed)}};
-
-    for (int index = 0; index < cScenario::houseCount; ++index) {
-        const cHouse& house = scenario.house(index);
-        // A house without settings and objects is left out, as the game's own files do.
-        if (house.holdsAnything())
-            section(mNames.houseName(index)) = {{"Quota", std::to_string(house.quota)},
-                                                {"Credits", std::to_string(house.credits)},
-                                                {"Brain", house.brain},
-                                                {"MaxUnit", std::to_string(house.maxUnit)}};
+    // A house without settings and objects is left out, as the game's own files do.
+    for (const cIniSetting& setting : values.settings(scenario)) {
+        if (setting.house >= 0 && !scenario.house(setting.house).holdsAnything())
+            continue;
+        if (sections.empty() || sections.back().first != setting.section)
+            section(setting.section);
+        sections.back().second.emplace_back(setting.key, setting.value);
     }
     if (!scenario.choam.empty()) {
         auto& choam = section("CHOAM");

@@ -37,7 +37,7 @@ namespace {
 
 } // namespace
 
-cLoadedScenario cScenarioLoader::load(const cScenarioSource& source) const {
+cLoadedScenario cScenarioLoader::load(const cScenarioSource& source, eIniDialect dialect) const {
     const std::vector<uint8_t> bytes = readSource(source);
     if (source.kind == cScenarioSource::Kind::AmigaFile) {
         if (cScenarioContent::whyNotIni(bytes, mNames).empty())
@@ -45,16 +45,16 @@ cLoadedScenario cScenarioLoader::load(const cScenarioSource& source) const {
     } else if (const std::string why = cScenarioContent::whyNotIni(bytes, mNames); !why.empty()) {
         refuse(source.name, why);
     }
-    cLoadedScenario loaded = fromBytes(bytes, source.kind);
+    cLoadedScenario loaded = fromBytes(bytes, source.kind, dialect);
     loaded.source = source;
     return loaded;
 }
 
-cLoadedScenario cScenarioLoader::loadFile(const std::string& path) const {
+cLoadedScenario cScenarioLoader::loadFile(const std::string& path, eIniDialect dialect) const {
     const std::vector<uint8_t> bytes = readSource({cScenarioSource::Kind::IniFile, path});
     const std::string whyNotIni = cScenarioContent::whyNotIni(bytes, mNames);
     if (whyNotIni.empty()) {
-        cLoadedScenario loaded = fromBytes(bytes, cScenarioSource::Kind::IniFile);
+        cLoadedScenario loaded = fromBytes(bytes, cScenarioSource::Kind::IniFile, dialect);
         loaded.source = {cScenarioSource::Kind::IniFile, path};
         return loaded;
     }
@@ -74,12 +74,13 @@ cLoadedScenario cScenarioLoader::readAmiga(const std::vector<uint8_t>& bytes, bo
     return loaded;
 }
 
-cLoadedScenario cScenarioLoader::fromBytes(const std::vector<uint8_t>& bytes, cScenarioSource::Kind kind) const {
+cLoadedScenario cScenarioLoader::fromBytes(const std::vector<uint8_t>& bytes, cScenarioSource::Kind kind,
+                                           eIniDialect dialect) const {
     if (kind == cScenarioSource::Kind::AmigaFile) {
         bool wellFormed = false;
         return readAmiga(bytes, wellFormed);
     }
     cLoadedScenario loaded{std::make_unique<cScenario>(mGame), {}, {}};
-    loaded.text = cScenarioIniLoader(*loaded.scenario, mNames, loaded.warnings).read(bytes);
+    loaded.text = cScenarioIniLoader(*loaded.scenario, mNames, loaded.warnings, dialect).read(bytes);
     return loaded;
 }

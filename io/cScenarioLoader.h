@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/eIniDialect.h"
 #include "io/cLoadedScenario.h"
 #include "io/cScenarioSource.h"
 
@@ -24,14 +25,16 @@ public:
     // anything is made, and formats::FileException when the bytes are no
     // scenario of the source's form (binary or sectionless for an INI, INI
     // text for an Amiga file).
-    cLoadedScenario load(const cScenarioSource& source) const;
+    cLoadedScenario load(const cScenarioSource& source, eIniDialect dialect = eIniDialect::game10) const;
     // Reads a file on disk in the form its content shows: an INI scenario, or
     // else an Amiga one whose records run to their end record. Throws as load
     // does when it is neither.
-    cLoadedScenario loadFile(const std::string& path) const;
+    cLoadedScenario loadFile(const std::string& path, eIniDialect dialect = eIniDialect::game10) const;
     // A new scenario from bytes already in memory. Never fails: whatever cannot
     // be taken in as written becomes a load warning.
-    cLoadedScenario fromBytes(const std::vector<uint8_t>& bytes, cScenarioSource::Kind kind) const;
+    // An INI text is read in `dialect`: how the engine to be judged reads it.
+    cLoadedScenario fromBytes(const std::vector<uint8_t>& bytes, cScenarioSource::Kind kind,
+                              eIniDialect dialect = eIniDialect::game10) const;
 
 private:
     cLoadedScenario readAmiga(const std::vector<uint8_t>& bytes, bool& wellFormed) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "formats/IniText.h"
+#include "io/cObjectValues.h"
+#include "io/cScenarioReadState.h"
 #include "model/cObject.h"
 
 #include <cstddef>
@@ -8,14 +10,16 @@
 #include <unordered_map>
 
 // What a scenario read from INI came from, kept beside the document: the text
-// itself, which saving patches, and for each object read from it the key it
-// was written with ("ID011", "GEN1234") and its line. An object made in the
+// itself, which saving patches, for each object read from it the key it was
+// written with ("ID011", "GEN1234"), its line and its values as read, and the
+// rest of the scenario as read. An object made in the
 // editor has no line; saving adds one for it.
 class cScenarioText {
 public:
     struct ObjectLine {
         std::string key;
         size_t line = 0;
+        cObjectValues read; // the object's values as read from the line
     };
 
     explicit cScenarioText(IniText text) : text(std::move(text)) {}
@@ -28,4 +32,5 @@ public:
 
     IniText text;
     std::unordered_map<cObjectId, ObjectLine> objects;
+    cScenarioReadState readState;
 };

@@ -7,7 +7,10 @@
 // One AI attack team of the TEAMS section.
 struct cTeam {
     int house = 0;           // house index; 6 and above name no house of the game
-    uint16_t movement = 0;   // movement type index 0-5
+    // The movement type's name as written ("Foot", "Track", anything): kept
+    // and saved as it stands until the user changes it. The game fields the
+    // team only when cGameNames::movement finds the name.
+    std::string movement;
     uint16_t action = 0;     // team action index 0-4
     uint16_t minUnits = 0;
     uint16_t maxUnits = 0;

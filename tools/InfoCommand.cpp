@@ -73,7 +73,7 @@ json scenarioJson(cSession& session) {
     for (const auto& team : s.teams)
         teams.push_back({{"house", names.houseName(team.house)},
                          {"action", names.teamActionName(team.action)},
-                         {"movement", names.movementName(team.movement)},
+                         {"movement", team.movement},
                          {"minUnits", team.minUnits},
                          {"maxUnits", team.maxUnits}});
     for (const cReinforcement& r : s.reinforcements)

@@ -1,5 +1,6 @@
 #include "ui/cDialogTeam.h"
 
+#include "edit/cTextValue.h"
 #include "game/cGameNames.h"
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
@@ -38,6 +39,12 @@ cDialogTeam::cDialogTeam(wxWindow* parent, const wxString& title, const cGameNam
 void cDialogTeam::setTeam(const cTeamRow& row) {
     selectIgnoringCase(mChoiceHouse, mHouseNames, row.house);
     selectIgnoringCase(mChoiceAI, mActionNames, row.action);
+    // A name the game does not know is offered as written beside the game's own.
+    if (cTextValue::findIgnoringCase(mMovementNames, row.movement) < 0 &&
+        mMovementNames.size() == mChoiceUnitType->GetCount()) {
+        mMovementNames.push_back(row.movement);
+        mChoiceUnitType->Append(shownText(row.movement));
+    }
     selectIgnoringCase(mChoiceUnitType, mMovementNames, row.movement);
     mTextMinUnits->ChangeValue(shownText(row.minUnits));
     mTextMaxUnits->ChangeValue(shownText(row.maxUnits));

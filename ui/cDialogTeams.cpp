@@ -30,7 +30,7 @@ std::vector<cRowListDialog::Row> cDialogTeams::teamRows(cSession& session) {
     std::vector<Row> rows;
     for (const cTeam& team : session.document().teams)
         rows.push_back(rowOf(cTeamRow::fromTeam(team, names.houseName(team.house), names.teamActionName(team.action),
-                                                names.movementName(team.movement))));
+                                                cTeamRow::shownMovement(names, team.movement))));
     return rows;
 }
 

@@ -128,8 +128,8 @@ const EditCase kCases[] = {
      }},
     {"RemoveAnEmptyHouse", [](const cScenario&) { return cSetHouses{{{2, std::nullopt}}}; }, "Remove Ordos",
      [](const cScenario&, const cScenario& after) { EXPECT_FALSE(after.house(2).holdsAnything()); }},
-    {"Teams", [](const cScenario&) { return cSetTeams{{cTeam{1, 2, 3, 4, 5}}}; }, "Teams",
-     [](const cScenario&, const cScenario& after) { EXPECT_EQ(after.teams, (std::vector<cTeam>{{1, 2, 3, 4, 5}})); }},
+    {"Teams", [](const cScenario&) { return cSetTeams{{cTeam{1, "Harvester", 3, 4, 5}}}; }, "Teams",
+     [](const cScenario&, const cScenario& after) { EXPECT_EQ(after.teams, (std::vector<cTeam>{{1, "Harvester", 3, 4, 5}})); }},
     {"Reinforcements", [](const cScenario& s) { return cSetReinforcements{{s.reinforcements.back()}}; },
      "Reinforcements",
      [](const cScenario& before, const cScenario& after) {

@@ -48,6 +48,19 @@ TEST_F(cScenarioCheckerTest, ASoundScenarioHasNoProblem) {
     EXPECT_TRUE(check(std::string(kHuman) + "[UNITS]\r\nID000=Harkonnen,Tank,256,2000,64,Guard\r\n").empty());
 }
 
+// The game reads 119 characters of a line, so only a list made in the editor
+// can grow past the game's buffer.
+TEST_F(cScenarioCheckerTest, AListLongerThanTheGamesBufferIsAnError) {
+    const std::string text = kHuman;
+    cLoadedScenario loaded = game.game().loader().fromBytes(std::vector<uint8_t>(text.begin(), text.end()),
+                                                            cScenarioSource::Kind::IniFile);
+    loaded.scenario->fieldList = std::string(130, '1');
+    bool found = false;
+    for (const cProblem& problem : cScenarioChecker(game.game().names(), loaded.text.get()).check(*loaded.scenario))
+        found = found || problem.rule == "list-length";
+    EXPECT_TRUE(found);
+}
+
 TEST_P(cScenarioCheckerTest, FindsTheBrokenRule) {
     const std::set<std::string> found = rules(std::string(kHuman) + GetParam().text);
     EXPECT_TRUE(found.count(GetParam().rule)) << GetParam().what;
@@ -62,8 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScenario{"120 tanks", "[UNITS]\r\n" + repeated(120, "ID", "Harkonnen,Tank,256,2000,64,Guard"),
                        "unit-slots"},
         BrokenScenario{"ID 80", "[STRUCTURES]\r\nID080=Harkonnen,Keep,256,2000\r\n", "structure-slot"},
-        BrokenScenario{"a 130-character Field list", "[MAP]\r\nField=" + std::string(130, '1') + "\r\n",
-                       "list-length"},
         BrokenScenario{"a Field entry off the map", "[MAP]\r\nField=5000\r\n", "list-cell"},
         BrokenScenario{"a wall outside the play area", "[BASIC]\r\nMapScale=1\r\n[STRUCTURES]\r\nGEN100=Harkonnen,Wall\r\n",
                        "outside-play-area"},

@@ -41,27 +41,27 @@ TEST(IniText, GivesOddTextsBackByteForByte) {
     for (const std::string& text : texts) EXPECT_EQ(parse(text).text(), text) << text;
 }
 
-TEST(IniText, FindsNamesAsTheScenarioReaderDoes) {
-    IniText ini = parse("Top=0\r\n[basic]\r\nA=lower section\r\n[BASIC]\r\nCredits=1\r\ncredits=2\r\nCREDITS=3\r\n"
-                        "Quoted = \"x;y\" ; c\r\nSpaced =  two words  ; c\r\nEmpty=\r\n"
-                        "Key=1\r\nKey=2\r\n;Hidden=1\r\n[BASIC]\r\nLater=1\r\n");
+// Lines and names read as the game reads them (see IniGameText): ';' starts
+// a comment anywhere, quotes are ordinary, the first name in any case wins.
+TEST(IniText, FindsNamesAsTheGameDoes) {
+    IniText ini = parse("Top=0\r\n[BASIC]junk\r\nCredits=1\r\ncredits=2\r\nCREDITS=3\r\n"
+                        "Quoted = \"x;y\" ; c\r\nSpaced =  two words  ; c\r\nEmpty=\r\n#Hash=4\r\n"
+                        "Cut ;=5\r\n;Hidden=1\r\n[basic]\r\nLater=1\r\n[MAP\r\nSeed=1\r\n");
     struct Query {
         const char* section;
         const char* key;
         const char* value;
     };
     const Query queries[] = {
-        {"", "Top", "0"},          {"BASIC", "credits", "2"},      {"BASIC", "Credits", "1"},
-        {"BASIC", "cReDiTs", "1"}, {"Basic", "A", "lower section"}, {"BASIC", "Quoted", "x;y"},
-        {"BASIC", "Spaced", "two words"}, {"BASIC", "Empty", ""}, {"BASIC", "Key", "1"},
-        {"BASIC", "Hidden", "<none>"},    {"BASIC", ";Hidden", "<none>"}, {"BASIC", "Later", "<none>"},
+        {"", "Top", "0"},          {"BASIC", "credits", "1"},      {"BASIC", "Credits", "1"},
+        {"Basic", "cReDiTs", "1"}, {"BASIC", "Quoted", "\"x"},     {"BASIC", "Spaced", "two words"},
+        {"BASIC", "Empty", ""},    {"BASIC", "#Hash", "4"},        {"BASIC", "Cut", "<none>"},
+        {"BASIC", "Hidden", "<none>"}, {"BASIC", ";Hidden", "<none>"}, {"BASIC", "Later", "<none>"},
         {"MAP", "Seed", "<none>"},
     };
     for (const Query& q : queries) EXPECT_EQ(valueOf(ini, q.section, q.key), q.value) << q.section << " " << q.key;
-    EXPECT_EQ(ini.find("basic", "a")->name, "A");
-    EXPECT_EQ(ini.find("Basic", "A")->section, "basic");
-    EXPECT_FALSE(ini.find("Basic", "Credits")) << "only the first section that differs in case is read";
-    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"basic", "BASIC", "BASIC"}));
+    EXPECT_EQ(ini.find("basic", "credits")->name, "Credits");
+    EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"BASIC", "basic", "MAP"}));
 }
 
 TEST(IniText, ListsCommentedOutKeysAsFlaggedEntries) {
@@ -77,16 +77,17 @@ TEST(IniText, ListsCommentedOutKeysAsFlaggedEntries) {
     EXPECT_EQ(entries[2].name, "# 3");
     EXPECT_EQ(entries[2].value, "Ordos,Trike,Enemybase,10");
     EXPECT_EQ(entries[2].line, 6u);
+    EXPECT_FALSE(entries[2].commentedOut) << "'#' means nothing to the game";
     EXPECT_TRUE(ini.entries("").empty()) << "a comment without '=' is no entry";
     EXPECT_TRUE(ini.complaints().empty());
 }
 
 TEST(IniText, ComplainsAboutUnreadableLinesWithTheirNumbers) {
-    IniText ini = parse("[S]\r\nK=1\r\nK=\x1b[2J\"\r\n[S\r\n");
+    IniText ini = parse("[S]\r\nK=1\r\nno key \x1b[2J\r\n[S\r\nnone either\r\n");
     ASSERT_EQ(ini.complaints().size(), 2u);
     EXPECT_EQ(ini.complaints()[0].line, 3u);
-    EXPECT_EQ(ini.complaints()[0].message, "Syntax error: K=\\x1b[2J\"");
-    EXPECT_EQ(ini.complaints()[1].line, 4u);
+    EXPECT_EQ(ini.complaints()[0].message, "Syntax error: no key \\x1b[2J");
+    EXPECT_EQ(ini.complaints()[1].line, 5u);
 }
 
 // Each edit changes only the lines it names; everything else keeps its bytes.
@@ -102,11 +103,8 @@ TEST(IniText, EditsChangeOnlyTheirLines) {
         {"value keeps spacing and comment", [](IniText& t) { t.setValue("basic", "CREDITS", "25"); },
          "; head\r\n[BASIC]\r\n  Credits =  25  ; start\r\nPicture=\"A;B.WSA\"\r\n"
          "Odd=1\r\r\nEmpty= ; none\r\n; closing remark\r\n\r\n[MAP]\r\nSeed=1\r\n"},
-        {"value gains quotes it needs", [](IniText& t) { t.setValue("BASIC", "Credits", "a;b"); },
-         "; head\r\n[BASIC]\r\n  Credits =  \"a;b\"  ; start\r\nPicture=\"A;B.WSA\"\r\n"
-         "Odd=1\r\r\nEmpty= ; none\r\n; closing remark\r\n\r\n[MAP]\r\nSeed=1\r\n"},
-        {"quoted value stays quoted", [](IniText& t) { t.setValue("BASIC", "Picture", "C.WSA"); },
-         "; head\r\n[BASIC]\r\n  Credits =  1000  ; start\r\nPicture=\"C.WSA\"\r\n"
+        {"quotes are part of the value the game reads", [](IniText& t) { t.setValue("BASIC", "Picture", "C.WSA"); },
+         "; head\r\n[BASIC]\r\n  Credits =  1000  ; start\r\nPicture=C.WSA;B.WSA\"\r\n"
          "Odd=1\r\r\nEmpty= ; none\r\n; closing remark\r\n\r\n[MAP]\r\nSeed=1\r\n"},
         {"empty value filled", [](IniText& t) { t.setValue("BASIC", "Empty", "7"); },
          "; head\r\n[BASIC]\r\n  Credits =  1000  ; start\r\nPicture=\"A;B.WSA\"\r\n"
@@ -194,8 +192,10 @@ TEST(IniText, RefusesEditsThatWouldNotReadBack) {
         [&] { ini.setValueAt(5, "x"); },        // a comment without '='
         [&] { ini.setValueAt(99, "x"); },       // past the text
         [&] { ini.setValueAt(0, "x"); },
-        [&] { ini.setValueAt(3, "say \"hi\""); },
+        [&] { ini.setValueAt(3, "a;b"); },      // a comment for the game
+        [&] { ini.setValueAt(3, " padded"); },  // trimmed by the game
         [&] { ini.setValue("REINFORCEMENTS", "1", "two\nlines"); },
+        [&] { ini.addKey("REINFORCEMENTS", "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", "x"); }, // past 29 characters
         [&] { ini.addKey("REINFORCEMENTS", "A=B", "x"); },
         [&] { ini.addKey("REINFORCEMENTS", " 2", "x"); },
         [&] { ini.addSection("NEW]"); },

@@ -1,6 +1,6 @@
 // Runs on a real copy of the game's files, only when HALVEX_GAME_DATA names its folder.
 #include "formats/IcnFile.h"
-#include "formats/IniFile.h"
+#include "formats/IniGameText.h"
 #include "formats/IniText.h"
 #include "formats/PalFile.h"
 #include "formats/ShpFile.h"
@@ -39,8 +39,12 @@ TEST_F(RealGameFiles, EveryScenarioMemberListsInsideItsArchive) {
         EXPECT_GT(size, 100u) << entry.name;
         EXPECT_LT(size, 20000u) << entry.name;
         if (entry.name.rfind("scen", 0) != 0) continue;
-        IniFile ini(readStream(scenarios->openFile(entry.name)));
-        EXPECT_NE(ini.readString("BASIC", "LosePicture", ""), "") << entry.name;
+        const IniGameText ini(readStream(scenarios->openFile(entry.name)));
+        const std::optional<size_t> basic = ini.findSection("BASIC");
+        ASSERT_TRUE(basic) << entry.name;
+        const std::optional<size_t> picture = ini.findKey(*basic, "LosePicture");
+        ASSERT_TRUE(picture) << entry.name;
+        EXPECT_NE(ini.keys()[*picture].value, "") << entry.name;
     }
 }
 

@@ -77,19 +77,15 @@ TEST(cGameNames, LookupsAreExactAndAnswerNotFound) {
     EXPECT_EQ(n.houses()[1], "Atreides");
 }
 
-TEST(cGameNames, MovementLookupTakesTheShortSpellings) {
+// The game compares the whole movement name in any letter case: the shipped
+// short spellings name nothing, and the game skips their teams.
+TEST(cGameNames, MovementLookupIsTheGamesWholeNameInAnyCase) {
     TablesFixture f(namedBuilder());
-    EXPECT_EQ(f.names.movement("Track"), 1);
     EXPECT_EQ(f.names.movement("Tracked"), 1);
-    EXPECT_EQ(f.names.movement("Wheel"), 3);
-    EXPECT_EQ(f.names.movement("Wheeled"), 3);
-
-    // The short spellings stand only for the game's own long names.
-    ExeImageBuilder other;
-    other.movementName(2, "Track");
-    TablesFixture g(other);
-    EXPECT_EQ(g.names.movement("Track"), 2);
-    EXPECT_EQ(g.names.movement("Wheel"), std::nullopt);
+    EXPECT_EQ(f.names.movement("wHEELED"), 3);
+    EXPECT_EQ(f.names.movement("Track"), std::nullopt);
+    EXPECT_EQ(f.names.movement("Wheel"), std::nullopt);
+    EXPECT_EQ(f.names.movement("Tracked "), std::nullopt);
 }
 
 TEST(cGameTables, DirectionTable) {

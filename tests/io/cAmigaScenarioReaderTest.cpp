@@ -162,7 +162,7 @@ TEST_F(cScenarioAmigaTest, ObjectsTeamsReinforcementsAndStock) {
     ASSERT_EQ(sc.teams.size(), 1u);
     EXPECT_EQ(sc.teams[0].house, 1);
     EXPECT_EQ(sc.teams[0].action, 0) << "first team action starting with N";
-    EXPECT_EQ(sc.teams[0].movement, 3) << "first movement starting with W";
+    EXPECT_EQ(sc.teams[0].movement, "Wheeled") << "first movement starting with W";
     EXPECT_EQ(sc.teams[0].minUnits, 2);
     EXPECT_EQ(sc.teams[0].maxUnits, 5);
     ASSERT_EQ(sc.reinforcements.size(), 2u);

@@ -1,6 +1,8 @@
 #include "model/cScenario.h"
 
 #include "formats/PakFile.h"
+#include "edit/cTeamRow.h"
+#include "game/cGameNames.h"
 #include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
 #include "model/cHouse.h"
@@ -127,9 +129,37 @@ TEST_F(cScenarioGameData, EditsOfAGameScenarioChangeOnlyTheirLines) {
     const std::vector<std::string> added = linesOnlyIn(after, before);
     ASSERT_EQ(added.size(), 7u);
     EXPECT_EQ(added[0], "15=Sardaukar,Troopers,Enemybase,31+");
-    EXPECT_EQ(added[1], "3=Ordos,Normal,Tracked,4,7") << "a rewritten line takes the game's own names";
+    EXPECT_EQ(added[1], "3=Ordos,Normal,Track,4,7") << "a rewritten line keeps the names as written";
     EXPECT_EQ(added[2], "Credits=1200");
     EXPECT_NE(after.find("ID000=Harkonnen,"), std::string::npos);
+}
+
+// The shipped teams written "Track" and "Wheel" (which the game skips) keep
+// their spelling when the Teams dialog changes another field of each.
+TEST_F(cScenarioGameData, EditedTeamsKeepTheirMovementSpelling) {
+    cLoadedScenario loaded = load("SCENH022.INI");
+    cScenario& s = *loaded.scenario;
+    const cGameNames& names = game->game().names();
+    const std::string before = text(s, loaded.text);
+    std::vector<cTeam> teams = s.teams;
+    for (cTeam& team : teams) {
+        cTeamRow row = cTeamRow::fromTeam(team, names.houseName(team.house), names.teamActionName(team.action),
+                                          cTeamRow::shownMovement(names, team.movement));
+        row.maxUnits = std::to_string(team.maxUnits + 1);
+        team = row.toTeam(names, team);
+    }
+    s.teams = teams;
+    const std::vector<std::string> removed = linesOnlyIn(before, text(s, loaded.text));
+    const std::vector<std::string> added = linesOnlyIn(text(s, loaded.text), before);
+    ASSERT_EQ(removed.size(), s.teams.size());
+    ASSERT_EQ(added.size(), removed.size());
+    size_t shortNames = 0;
+    for (size_t i = 0; i < removed.size(); ++i) {
+        const size_t lastComma = removed[i].rfind(',');
+        EXPECT_EQ(added[i].substr(0, lastComma), removed[i].substr(0, lastComma));
+        shortNames += removed[i].find(",Track,") != std::string::npos || removed[i].find(",Wheel,") != std::string::npos;
+    }
+    EXPECT_GT(shortNames, 0u);
 }
 
 // Scenarios are documents of their own: a copy, an edit of one, and the end of

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(cScenarioTest, ReadsEveryValueOfTheFile) {
     ASSERT_EQ(s.teams.size(), 2u);
     EXPECT_EQ(s.teams[0].house, 0);
     EXPECT_EQ(s.teams[0].action, 1);
-    EXPECT_EQ(s.teams[0].movement, 1) << "\"Track\" is the executable's \"Tracked\"";
+    EXPECT_EQ(s.teams[0].movement, "Track") << "kept as written; the game skips the team";
     EXPECT_EQ(s.teams[0].minUnits, 2);
     EXPECT_EQ(s.teams[0].maxUnits, 4);
 
@@ -143,7 +144,7 @@ TEST_F(cScenarioTest, SavesTheGamesFileForm) {
               "[Atreides]\r\nQuota=4464\r\nCredits=65535\r\nBrain=Human\r\nMaxUnit=25\r\n\r\n"
               "[Ordos]\r\nQuota=1\r\nCredits=2\r\nBrain=CPU\r\nMaxUnit=0\r\n\r\n"
               "[CHOAM]\r\nBuggy=5\r\nTank=-3\r\n\r\n"
-              "[TEAMS]\r\n1=Harkonnen,Staging,Tracked,2,4\r\n2=Atreides,Flee,Foot,1,3\r\n\r\n"
+              "[TEAMS]\r\n1=Harkonnen,Staging,Track,2,4\r\n2=Atreides,Flee,Foot,1,3\r\n\r\n"
               "[STRUCTURES]\r\nGEN3309=Harkonnen,Slab\r\nID000=Harkonnen,Keep,200,2000\r\nGEN1234=Atreides,Wall\r\n\r\n"
               "[UNITS]\r\nID001=Harkonnen,Tank,256,3378,44,Area Guard\r\nID002=Atreides,Buggy,128,3374,64,Guard\r\n"
               "ID003=Ordos,Quad,256,100,0,Move\r\n\r\n"
@@ -174,15 +175,15 @@ TEST_F(cScenarioTest, EmptyValueEndsTheSectionAndSyntaxErrorsArePassedOver) {
          "ID001=Harkonnen,Tank,256,10,0,Guard\r\n"
          "this line is no key\r\n"
          "ID002=Harkonnen,Tank,256,11,0,Guard\r\n"
-         "ID003=\"\"\r\n"
+         "ID003= ; nothing\r\n"
          "ID004=Harkonnen,Tank,256,12,0,Guard\r\n");
     EXPECT_EQ(house(0).units.size(), 2u);
     EXPECT_TRUE(warned("line 5: [UNITS] ID003: empty value ends the section; the 1 keys after it (to line 6) are not read"));
 }
 
 // Every line the reader does not take in is named with its line number,
-// whatever the reason: a syntax error (a stray quote, brackets inside a
-// value), a key or section nothing reads, an entry the game would refuse.
+// whatever the reason: a line without '=', a stray quote or brackets inside
+// a name, a key or section nothing reads, an entry the game would refuse.
 TEST_F(cScenarioTest, EveryLineNotTakenInIsAWarningWithItsLine) {
     load("Loose=1\r\n"                                       // 1
          "[BASIC]\r\n"                                       // 2
@@ -190,15 +191,16 @@ TEST_F(cScenarioTest, EveryLineNotTakenInIsAWarningWithItsLine) {
          "[UNITS]\r\n"                                       // 5
          "ID001=Harkonnen,Tank,256,10,0,Guard\"\r\n"          // 6
          "ID002=Harkonnen,Tank[x],256,11,0,Guard\r\n"        // 7
-         "ID003=Harkonnen,Tank,256,12,0,Guard\r\n"           // 8
+         "ID003 Harkonnen,Tank,256,12,0,Guard\r\n"           // 8
          "ID004=Nobody,Tank,256,13,0,Guard\r\n"              // 9
          "[FOO]\r\nX=1\r\n"                                  // 10, 11
          "[CHOAM]\r\nTank=2\r\nWorm=1\r\n"                   // 12, 13, 14
          "[BASIC]\r\nWinFlags=5\r\n");                      // 15, 16
-    EXPECT_EQ(house(0).units.size(), 1u);
+    EXPECT_EQ(house(0).units.size(), 0u);
     const std::pair<size_t, const char*> expected[] = {
         {1, "[] Loose: keys before the first section"},   {4, "[BASIC] Surplus: key not known"},
-        {6, "Syntax error: ID001="},                      {7, "Syntax error: ID002="},
+        {6, "[UNITS] ID001: order \"Guard\"\""},          {7, "[UNITS] ID002: unit type \"Tank[x]\""},
+        {8, "Syntax error: ID003 Harkonnen"},
         {9, "[UNITS] ID004: house \"Nobody\""},           {10, "[FOO]: section not known"},
         {14, "[CHOAM] Worm: matches no unit type"},       {15, "[BASIC]: the section appears again"},
     };
@@ -210,6 +212,69 @@ TEST_F(cScenarioTest, EveryLineNotTakenInIsAWarningWithItsLine) {
     }
     for (const cLoadWarning& w : loaded.warnings)
         EXPECT_NE(w.line, 0u) << w.text();
+}
+
+// Each line below reads otherwise for the game than it looks; the load takes
+// it as the game does and names the line.
+const char* const kReadOtherwise =
+    "[UNITS]\r\n"                                           // 1
+    ";ID038=Ordos,Soldier,256,100,64,Guard\r\n"             // 2
+    "#ID040=Ordos,Soldier,256,101,64,Guard\r\n"             // 3
+    "ID041=Ordos,Soldier,256,102,64,Guard ; tail\r\n"       // 4
+    "ID042=Atreides, Tank,256,103,64,Guard\r\n"             // 5
+    "[Ordos]\r\n"                                           // 6
+    "Credits=\"1000\"\r\nBrain=CPU\r\nMaxUnit=20\r\nCredits=5\r\n" // 7-10
+    "[REINFORCEMENTS]\r\n"                                  // 11
+    ";2=Ordos,Soldier,North,5\r\n"                          // 12
+    "1=Ordos,Soldier,North,7\r\n"                           // 13
+    "[TEAMS]\r\n ;1=Ordos,Normal,Foot,1,2\r\n"              // 14, 15
+    "[STRUCTURES]\r\n"                                      // 16
+    ";ID001=Ordos,Silo,256,600\r\n"                         // 17
+    "ID002=Ordos,Silo,256,500,"                              // 18: 143 characters
+    "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+    "ID003=Ordos,Silo,256,700\r\n"
+    "[units]\r\nID050=Ordos,Soldier,256,104,64,Guard\r\n"; // 19, 20
+
+TEST_F(cScenarioTest, LinesTheGameReadsOtherwiseAreReadAsItDoesAndWarned) {
+    const cScenario& s = load(kReadOtherwise);
+    EXPECT_EQ(house(2).units.size(), 2u) << "ID040 and ID041";
+    EXPECT_TRUE(house(1).units.empty());
+    EXPECT_EQ(house(2).credits, 0);
+    EXPECT_EQ(house(2).structures.size(), 2u) << "ID002 and ID003 from the split line";
+    ASSERT_EQ(s.reinforcements.size(), 1u);
+    EXPECT_EQ(s.reinforcements[0].time, 7);
+    EXPECT_TRUE(s.teams.empty());
+    const std::pair<size_t, const char*> expected[] = {
+        {2, "[UNITS]: `;ID038=Ordos,Soldier,256,100,64,Guard` is a comment for the game: no Ordos Soldier is created"},
+        {5, "[UNITS] ID042: unit type \" Tank\" matches no unit type: the game does not trim the blanks around a name "
+            "in a list; not loaded"},
+        {7, "[Ordos] Credits: `Credits=\"1000\"` reads 0: quotes are ordinary characters for the game"},
+        {10, "[Ordos] Credits: the key appears again; the game reads the value of line 7"},
+        {12, "[REINFORCEMENTS]: `;2=Ordos,Soldier,North,5` is a comment for the game: not delivered in 1.0; v1.07 as "
+             "OpenDUNE reads it delivers it into slot 0"},
+        {15, "[TEAMS]: `;1=Ordos,Normal,Foot,1,2` is a comment for the game: no team is formed"},
+        {17, "[STRUCTURES]: `;ID001=Ordos,Silo,256,600` is a comment for the game: no Ordos Silo is built"},
+        {18, "the line is longer than 119 characters: the game reads the rest from character 120 on as a line of its own"},
+        {19, "[units]: the section appears again; only its first appearance is read"},
+    };
+    for (const auto& [line, part] : expected) {
+        bool found = false;
+        for (const cLoadWarning& w : loaded.warnings)
+            found = found || (w.line == line && w.text().find(part) != std::string::npos);
+        EXPECT_TRUE(found) << "line " << line << ": " << part;
+    }
+}
+
+// v1.07 as OpenDUNE reads a scenario has no comments: ";2=" is a key, slot 0.
+TEST_F(cScenarioTest, TheNoCommentsDialectReadsCommentedKeysAsKeys) {
+    loaded = game.game().loader().fromBytes(std::vector<uint8_t>(kReadOtherwise, kReadOtherwise + strlen(kReadOtherwise)),
+                                            cScenarioSource::Kind::IniFile, eIniDialect::noComments);
+    scenario = loaded.scenario.get();
+    ASSERT_EQ(scenario->reinforcements.size(), 2u);
+    EXPECT_EQ(scenario->reinforcements[0].key, ";2");
+    EXPECT_TRUE(warned("line 12: [REINFORCEMENTS] ;2: v1.07 as OpenDUNE reads it delivers it into slot 0"));
+    EXPECT_EQ(scenario->teams.size(), 1u);
+    EXPECT_FALSE(warned("is a comment for the game"));
 }
 
 TEST_F(cScenarioTest, MostNegativeNumberReadsWithoutOverflow) {
@@ -282,10 +347,9 @@ TEST_F(cScenarioTest, OtherFallbacksStayWithAWarning) {
     const cScenario& s = load("[TEAMS]\r\n1=Harkonnen,Dance,Hover,x,3\r\n");
     ASSERT_EQ(s.teams.size(), 1u);
     EXPECT_EQ(s.teams[0].action, 0);
-    EXPECT_EQ(s.teams[0].movement, 0);
+    EXPECT_EQ(s.teams[0].movement, "Hover");
     EXPECT_EQ(s.teams[0].minUnits, 0);
     EXPECT_TRUE(warned("team action \"Dance\" matches no team action; read as \"Normal\""));
-    EXPECT_TRUE(warned("movement \"Hover\" matches no movement type; read as \"Foot\""));
     EXPECT_TRUE(warned("minimum \"x\" is not a number; read as 0"));
 }
 

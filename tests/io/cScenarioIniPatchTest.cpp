@@ -1,5 +1,7 @@
 #include "io/cScenarioIniWriter.h"
 
+#include "edit/cTeamRow.h"
+#include "game/cGameNames.h"
 #include "io/cScenarioLoader.h"
 #include "model/cHouse.h"
 #include "model/cScenario.h"
@@ -121,6 +123,23 @@ TEST_F(cScenarioIniPatch, EachEditChangesOnlyItsLines) {
                    "ID001=Harkonnen,Tank,256,3000,0,Attack", "Seed=41", "Tank=6", "TimeOut=7"});
 }
 
+// A movement name the game does not know ("Track") stays as written when the
+// Teams dialog changes another field of the team; the row shows it noted.
+TEST_F(cScenarioIniPatch, ATeamKeepsItsMovementAsWrittenWhenAnotherFieldChanges) {
+    load(kSource);
+    const cGameNames& names = game.game().names();
+    std::vector<cTeam> teams = loaded.scenario->teams;
+    cTeamRow row = cTeamRow::fromTeam(teams[0], "Harkonnen", "Staging", cTeamRow::shownMovement(names, teams[0].movement));
+    EXPECT_EQ(row.movement, "Track \u2014 the game skips this team");
+    row.minUnits = "3";
+    teams[0] = row.toTeam(names, teams[0]);
+    loaded.scenario->teams = teams;
+    expectChanges({"1=Harkonnen,Staging,Track,2,4"}, {"1=Harkonnen,Staging,Track,3,4"});
+    row.movement = "Tracked";
+    loaded.scenario->teams[0] = row.toTeam(names, teams[0]);
+    expectChanges({"1=Harkonnen,Staging,Track,2,4"}, {"1=Harkonnen,Staging,Tracked,3,4"});
+}
+
 // New structures take the lowest free slot of the game's table; walls and
 // slabs the short form, unless their cell's short key is taken or their
 // health does not fit it. A moved wall takes the key of its new cell.
@@ -166,7 +185,7 @@ TEST_F(cScenarioIniPatch, ANewScenarioIsWrittenFresh) {
     load(kSource);
     cScenario fresh(*loaded.scenario);
     const std::string text = cScenarioIniWriter(game.game().names()).text(fresh, nullptr);
-    EXPECT_NE(text.find("[BASIC]\r\nLosePicture=\"LOST;BILD.WSA\""), std::string::npos);
+    EXPECT_NE(text.find("[BASIC]\r\nLosePicture=\"LOST\r\n"), std::string::npos) << "the value the game reads";
     EXPECT_NE(text.find("ID000=Harkonnen,Keep,200,2000"), std::string::npos);
     EXPECT_NE(text.find("0=Harkonnen,Buggy,Homebase,12+"), std::string::npos);
 }

@@ -34,7 +34,7 @@ struct Documents {
         original.house(0).addUnit(kTank, 200, 100, 0, 3); // stacked: the first one holds the cell
         original.house(1).addStructure(kStructure, 256, 300);
         original.grid()[500].tile = 42;
-        original.teams.push_back({1, 2, 3, 4, 5});
+        original.teams.push_back({1, "Harvester", 3, 4, 5});
     }
 };
 

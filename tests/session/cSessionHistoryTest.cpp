@@ -158,8 +158,8 @@ TEST_F(cSessionHistoryTest, AnEditThatChangesNothingRecordsNoStep) {
     session().apply(cSetTeams{document().teams});
     EXPECT_FALSE(session().history().canUndo());
     EXPECT_FALSE(document().modified());
-    session().apply(cSetTeams{{cTeam{1, 2, 3, 4, 5}}});
-    session().apply(cSetTeams{{cTeam{1, 2, 3, 4, 5}}});
+    session().apply(cSetTeams{{cTeam{1, "Harvester", 3, 4, 5}}});
+    session().apply(cSetTeams{{cTeam{1, "Harvester", 3, 4, 5}}});
     EXPECT_EQ(session().history().undoCount(), 1u);
     EXPECT_EQ(session().history().undoName(), "Teams");
 }

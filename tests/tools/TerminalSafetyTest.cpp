@@ -55,14 +55,15 @@ TEST(TerminalSafety, TextFromFilesIsPrintedEscapedOnItsLine) {
         {"exe: movement name", {"--data", data, "exe"}, "movement\t1\tTrack\\x07", 0},
         {"pak list", {"pak", "list", archive}, "a\\x0ab.ini\t1", 0},
         {"pak extract of a missing member", {"pak", "extract", archive, "X\x1b[1m"}, "no member named X\\x1b[1m", 1},
-        {"info: a line the reader refuses",
+        {"info: a value read as written", {"--data", demo, "info", scenario}, "LOSE\\x1b\\x07.WSA", 0},
+        {"info: a name that matches nothing",
          {"--data", demo, "info", scenario},
-         "warnings[0].message: Syntax error: LosePicture=LOSE\\",
+         "warnings[0].message: house \"Harkon\\x1bnen\"",
          0},
         {"render: its warnings",
          {"--data", demo, "render", scenario, "-o", (dir.path() / "map.png").string()},
-         "warning: line 4: Syntax error: ID1=Harkon\\",
-         2},
+         "warning: line 4: [UNITS] ID1: house \"Harkon\\x1bnen\"",
+         1},
     };
     for (const Case& c : cases) {
         const CliRun run = runCli(HALVEX_CLI_PATH, c.arguments);

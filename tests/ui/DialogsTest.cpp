@@ -269,7 +269,7 @@ TEST_F(DialogsTest, TeamsAreEditedAsRowsAndReplacedOnDone)
     EXPECT_EQ(scenario().teams[0].minUnits, 1);
     EXPECT_EQ(scenario().teams[1].house, 2);
     EXPECT_EQ(scenario().teams[1].action, 3);
-    EXPECT_EQ(scenario().teams[1].movement, 3);
+    EXPECT_EQ(scenario().teams[1].movement, "Wheeled");
     EXPECT_EQ(scenario().teams[1].maxUnits, 9);
 }
 
