@@ -98,6 +98,8 @@ void paste500Objects(benchmark::State& state) {
         const cClipboardText::Reading reading = cClipboardText(names).read(text);
         session.apply(cPasteObjects{reading.group.at(cellAt(kBlockLeft, kBlockTop))});
         state.PauseTiming();
+        state.counters["made"] =
+            static_cast<double>(objectIdsWhere(session.document(), [](const cObject&) { return true; }).size());
         session.undo();
         state.ResumeTiming();
     }

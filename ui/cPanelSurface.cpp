@@ -66,8 +66,12 @@ cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRender
     }
 }
 
+// A drag may still hold the pointer when the window goes (the select tool
+// follows every press).
 cPanelSurface::~cPanelSurface() {
     scrollTimer.Stop();
+    if (HasCapture())
+        ReleaseMouse();
     if (wxWindow* top = wxGetTopLevelParent(this)) {
         top->Unbind(wxEVT_MENU_OPEN, &cPanelSurface::onMenuOpen, this);
         top->Unbind(wxEVT_MENU_CLOSE, &cPanelSurface::onMenuClose, this);
