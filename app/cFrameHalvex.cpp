@@ -115,6 +115,8 @@ void cFrameHalvex::onSessionChange(cSessionChange change) {
     }
     if (change == cSessionChange::SelectionChanged && panelSurface)
         panelSurface->Refresh(false);
+    if (change == cSessionChange::SelectionChanged || change == cSessionChange::DocumentEdited)
+        showSelectionSummary();
 }
 
 void cFrameHalvex::updateTitle() {
@@ -136,6 +138,11 @@ void cFrameHalvex::bindEverydayKeys() { Bind(wxEVT_CHAR_HOOK, &cFrameHalvex::onK
 // the window that has the focus.
 void cFrameHalvex::onKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
+    // The arrows move the selection from the palette as from the map.
+    wxWindow* focus = FindFocus();
+    if (toolPalette && focus && (focus == toolPalette || toolPalette->IsDescendant(focus)) &&
+        key != WXK_ESCAPE && panelSurface->selectionKey(event))
+        return;
     if (event.HasModifiers()) {
         event.Skip();
         return;
@@ -240,7 +247,7 @@ void cFrameHalvex::followPending() {
         return;
     const bool placing = dynamic_cast<cPlaceTool*>(panelSurface->tool()) != nullptr;
     if (mSession.pending() && !placing)
-        panelSurface->useTool(std::make_unique<cPlaceTool>(mSession, panelSurface->messageSink()));
+        panelSurface->useTool(panelSurface->makePlaceTool());
     else if (!mSession.pending() && placing)
         panelSurface->useTool(panelSurface->makeSelectTool());
 }

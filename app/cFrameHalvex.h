@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 
 class wxFileDialog;
@@ -66,6 +67,20 @@ public:
         ID_STRUCTURE_TOOL_LAST = 3030,
         ID_TOOLBAR_UNITS = 3040, // cToolPalette::firstUnit
         ID_UNIT_TOOL_LAST = 3070,
+        ID_CUT = 7100,
+        ID_COPY = 7101,
+        ID_PASTE = 7102,
+        ID_DUPLICATE = 7103,
+        ID_SELECT_ALL = 7104,
+        // Mirror Selection: left-right, top-bottom, both, through the centre.
+        ID_MIRROR_SELECTION_FIRST = 7110,
+        ID_MIRROR_SELECTION_LAST = 7113,
+        // The mirror mode for placing, in the order of cMirrorMode.
+        ID_MIRROR_MODE_FIRST = 7120,
+        ID_MIRROR_MODE_LAST = 7124,
+        // The houses Mirror Selection trades: none, then each pair.
+        ID_MIRROR_SWAP_FIRST = 7130,
+        ID_MIRROR_SWAP_LAST = 7145,
     };
 
     explicit cFrameHalvex(cEditor& editor);
@@ -120,6 +135,13 @@ private:
     void buildMenus();
     wxMenu* buildFileMenu();
     wxMenu* buildEditMenu();
+    // Cut, copy, paste, duplicate, select all and the mirror commands.
+    void appendSelectionItems(wxMenu& edit);
+    void onSelectionCommand(wxCommandEvent& event);
+    // The pair of houses Mirror Selection trades, as chosen in its menu.
+    std::optional<std::pair<int, int>> chosenHouseSwap() const;
+    // The count of selected objects in the status bar.
+    void showSelectionSummary();
     void loadRecentFiles();
     void rememberRecentFile(const std::string& path);
     void updateEditMenu();

@@ -11,6 +11,8 @@
 #include "ui/cDialogNewScenario.h"
 #include "ui/cDialogReinforcements.h"
 #include "ui/cDialogTeams.h"
+#include "ui/cPanelSurface.h"
+#include "ui/cSelectionCommands.h"
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
 
@@ -35,14 +37,19 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "Ctrl+Shift+S\tSave under another name\n"
                                   "Ctrl+Z\tUndo\n"
                                   "Ctrl+Y, Ctrl+Shift+Z\tRedo\n"
+                                  "Ctrl+X, Ctrl+C, Ctrl+V\tCut, copy, paste the selection (as scenario text)\n"
+                                  "Ctrl+D\tDuplicate the selection\n"
+                                  "Ctrl+A\tSelect every object\n"
                                   "Ctrl+Q\tQuit\n\n"
                                   "Left click\tPlace the waiting object, or select (Shift: add to the selection)\n"
+                                  "Drag from an empty cell\tSelect what lies in the rectangle (Shift: add)\n"
+                                  "Drag a selected object\tMove the selection\n"
                                   "Right click\tMenu of the object or cell\n"
                                   "Delete\tRemove the selected objects\n"
                                   "R\tRotate the selected units\n"
-                                  "Arrow keys\tScroll by a cell\n"
+                                  "Arrow keys\tMove the selection a cell (Shift: four); scroll when none\n"
                                   "+ and -, Ctrl+wheel\tZoom in and out\n"
-                                  "Escape\tDrop the object waiting to be placed\n"
+                                  "Escape\tDrop the object waiting to be placed, give up a paste, clear the selection\n"
                                   "F5\tPlay the scenario in DOSBox\n"
                                   "F8\tProblems the game will have with the scenario\n"
                                   "F1\tThis list";
@@ -112,7 +119,72 @@ wxMenu* cFrameHalvex::buildEditMenu() {
     edit->Append(ID_UNDO, "&Undo\tCtrl+Z");
     wxMenuItem* redo = edit->Append(ID_REDO, "&Redo\tCtrl+Y");
     redo->AddExtraAccel(wxAcceleratorEntry(wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', ID_REDO));
+    appendSelectionItems(*edit);
     return edit;
+}
+
+void cFrameHalvex::appendSelectionItems(wxMenu& edit) {
+    edit.AppendSeparator();
+    edit.Append(ID_CUT, "Cu&t\tCtrl+X");
+    edit.Append(ID_COPY, "&Copy\tCtrl+C");
+    edit.Append(ID_PASTE, "&Paste\tCtrl+V");
+    edit.Append(ID_DUPLICATE, "&Duplicate\tCtrl+D");
+    edit.Append(ID_SELECT_ALL, "Select &All\tCtrl+A");
+    edit.AppendSeparator();
+    auto* mirror = new wxMenu();
+    const char* const axes[] = {"&Left-Right", "&Top-Bottom", "&Both", "Through the &Centre"};
+    for (int k = 0; k <= ID_MIRROR_SELECTION_LAST - ID_MIRROR_SELECTION_FIRST; ++k)
+        mirror->Append(ID_MIRROR_SELECTION_FIRST + k, axes[k]);
+    mirror->AppendSeparator();
+    const cGameNames& names = mSession.game().names();
+    mirror->AppendRadioItem(ID_MIRROR_SWAP_FIRST, "Keep the Houses");
+    int id = ID_MIRROR_SWAP_FIRST + 1;
+    for (int first = 0; first < cScenario::houseCount; ++first)
+        for (int second = first + 1; second < cScenario::houseCount; ++second)
+            mirror->AppendRadioItem(id++, shownText("Swap " + names.houseName(first) + " and " + names.houseName(second)));
+    edit.AppendSubMenu(mirror, "&Mirror Selection");
+    auto* mode = new wxMenu();
+    const char* const modes[] = {"&Off", "&Left-Right", "&Top-Bottom", "&Both", "Through the &Centre"};
+    for (int k = 0; k <= ID_MIRROR_MODE_LAST - ID_MIRROR_MODE_FIRST; ++k)
+        mode->AppendRadioItem(ID_MIRROR_MODE_FIRST + k, modes[k]);
+    edit.AppendSubMenu(mode, "Mirror &Placing");
+    Bind(wxEVT_MENU, &cFrameHalvex::onSelectionCommand, this, ID_CUT, ID_MIRROR_SWAP_LAST);
+}
+
+std::optional<std::pair<int, int>> cFrameHalvex::chosenHouseSwap() const {
+    int id = ID_MIRROR_SWAP_FIRST + 1;
+    for (int first = 0; first < cScenario::houseCount; ++first)
+        for (int second = first + 1; second < cScenario::houseCount; ++second)
+            if (menuBar->IsChecked(id++))
+                return std::make_pair(first, second);
+    return std::nullopt;
+}
+
+void cFrameHalvex::onSelectionCommand(wxCommandEvent& event) {
+    if (!panelSurface)
+        return;
+    cSelectionCommands& commands = panelSurface->selectionCommands();
+    const int id = event.GetId();
+    if (id == ID_CUT)
+        commands.cut();
+    else if (id == ID_COPY)
+        commands.copy();
+    else if (id == ID_PASTE)
+        commands.paste();
+    else if (id == ID_DUPLICATE)
+        commands.duplicate();
+    else if (id == ID_SELECT_ALL)
+        commands.selectAll();
+    else if (id >= ID_MIRROR_SELECTION_FIRST && id <= ID_MIRROR_SELECTION_LAST)
+        commands.mirrorSelection(static_cast<cMirrorMode>(id - ID_MIRROR_SELECTION_FIRST + 1), chosenHouseSwap());
+    else if (id >= ID_MIRROR_MODE_FIRST && id <= ID_MIRROR_MODE_LAST)
+        panelSurface->mirrorMode = static_cast<cMirrorMode>(id - ID_MIRROR_MODE_FIRST);
+    panelSurface->Refresh(false);
+}
+
+void cFrameHalvex::showSelectionSummary() {
+    if (panelSurface)
+        SetStatusText(shownText(panelSurface->selectionCommands().selectionSummary()), 1);
 }
 
 void cFrameHalvex::loadRecentFiles() {

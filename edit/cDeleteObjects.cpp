@@ -9,5 +9,5 @@ void cDeleteObjects::apply(cScenario& scenario, const cGameNames&) const {
 }
 
 std::string cDeleteObjects::text(const cScenario& scenario, const cGameNames& names) const {
-    return textForObjects("Delete", ids, scenario, names);
+    return textForObjects(verb, ids, scenario, names);
 }

@@ -4,6 +4,7 @@
 #include "edit/cEditMapList.h"
 #include "edit/cMoveObjects.h"
 #include "edit/cNewScenario.h"
+#include "edit/cPasteObjects.h"
 #include "edit/cPlaceObjects.h"
 #include "edit/cRotateUnits.h"
 #include "edit/cSetBasics.h"
@@ -25,7 +26,7 @@ class cScenario;
 // a window. Each kind names the objects it touches by id.
 using cEdit = std::variant<cPlaceObjects, cDeleteObjects, cMoveObjects, cSetObjectFields, cRotateUnits,
                            cSetViewCell, cEditMapList, cSetBasics, cSetHouses, cSetTeams, cSetReinforcements,
-                           cSetChoam, cNewScenario>;
+                           cSetChoam, cNewScenario, cPasteObjects>;
 
 // The one place an edit changes a document: applies it and marks the
 // document as having unsaved changes.

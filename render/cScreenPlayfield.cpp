@@ -143,18 +143,23 @@ void cScreenPlayfield::drawUnits(cSurface& target) {
     });
 }
 
-cSurface& cScreenPlayfield::makeFrame(int w, int h, uint32_t colour) {
-    cursorFrame = std::make_unique<cSurface>(std::clamp(w, 0, cSurface::maxSide), std::clamp(h, 0, cSurface::maxSide));
-    cursorFrame->setColourKey(0);
-    cursorFrame->fill(colour);
-    cursorFrame->fillRect(1, 1, w - 2, h - 2, 0);
-    return *cursorFrame;
-}
-
+// Four thin rectangles rather than a framed surface: a selection of
+// hundreds is outlined on every paint.
 void cScreenPlayfield::outlineCells(cSurface& target, uint16_t position, Size size, uint32_t colour) {
     const int x = ((position & 63) - viewX) * cell;
     const int y = (((position >> 6) & 63) - viewY) * cell;
-    blitSurface(&makeFrame(size.width * cell, size.height * cell, colour), target, x, y);
+    const int w = size.width * cell;
+    const int h = size.height * cell;
+    target.fillRect(x, y, w, 1, colour);
+    target.fillRect(x, y + h - 1, w, 1, colour);
+    target.fillRect(x, y, 1, h, colour);
+    target.fillRect(x + w - 1, y, 1, h, colour);
+}
+
+void cScreenPlayfield::drawOutlines(cSurface& target, const std::vector<cMapOutline>& outlines) {
+    for (const cMapOutline& outline : outlines)
+        if (outline.position != cObject::offMap)
+            outlineCells(target, outline.position, {outline.width, outline.height}, outline.refused ? red : white);
 }
 
 // The outline stands where the click would place the object: the hovered
@@ -173,6 +178,7 @@ void cScreenPlayfield::drawPlacement(cSurface& target) {
     outlineCells(target, hovered, size, colour);
 }
 
+// Selected units show the game's selection mark (drawn with the unit).
 void cScreenPlayfield::drawSelection(cSurface& target) {
     for (const cObject* chosen : mContext.selectedObjects()) {
         if (!chosen->isStructure())

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "render/cHousePalettes.h"
+#include "render/cMapOutline.h"
 #include "render/cSurface.h"
 #include "render/cUnitPainter.h"
 #include "game/cGameExe.h"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class cMapCell;
 class cRenderContext;
@@ -31,6 +33,8 @@ public:
 
     // Composes the picture into `target` (the panel's client size).
     void draw(cSurface& target);
+    // Draws a tool's outlines over a composed picture.
+    void drawOutlines(cSurface& target, const std::vector<cMapOutline>& outlines);
     // x, y in playfield pixels (panel pixels divided by the zoom). Returns
     // whether the picture must be repainted.
     bool mouseMove(int x, int y);
@@ -58,7 +62,6 @@ public:
     };
     static Size structureSize(const cGameExe& exe, uint16_t layout);
 
-    std::unique_ptr<cSurface> cursorFrame;
     // The terrain of the part of the layers that visible cells reach.
     std::unique_ptr<cSurface> terrainLayer;
     // Pixel size of the layers; the panel sets them to its client size.
@@ -87,8 +90,6 @@ private:
     void drawUnits(cSurface& target);
     void drawPlacement(cSurface& target);
     void drawSelection(cSurface& target);
-    // A one-pixel white outline, transparent inside, kept in cursorFrame.
-    cSurface& makeFrame(int w, int h, uint32_t colour = white);
     // Outlines a w x h cell block whose top-left cell is `position`.
     void outlineCells(cSurface& target, uint16_t position, Size size, uint32_t colour = white);
     bool edgeScroll(int x, int y);

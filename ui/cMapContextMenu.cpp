@@ -29,6 +29,7 @@ cMapContextMenu::~cMapContextMenu() = default;
 
 void cMapContextMenu::build(wxWindow& panel) {
     structureMenu = std::make_unique<wxMenu>();
+    appendSelectAlike(*structureMenu);
     structureMenu->Append(ID_DELETE, "&Delete\tDel");
 
     unitMenu = std::make_unique<wxMenu>();
@@ -36,6 +37,7 @@ void cMapContextMenu::build(wxWindow& panel) {
     auto* orders = new wxMenu();
     unitMenu->AppendSubMenu(orders, "&Orders");
     unitMenu->AppendSeparator();
+    appendSelectAlike(*unitMenu);
     unitMenu->Append(ID_DELETE, "&Delete\tDel");
 
     cellMenu = std::make_unique<wxMenu>();
@@ -51,7 +53,13 @@ void cMapContextMenu::build(wxWindow& panel) {
     const cGameNames& names = mSession.game().names();
     for (int i = 0; i < kActionCount; ++i)
         orders->AppendCheckItem(ID_ORDER_FIRST + i, wxString::FromUTF8(names.actionName(i).c_str()));
-    panel.Bind(wxEVT_MENU, &cMapContextMenu::onCommand, this, ID_ORDER_FIRST, ID_SET_CURSOR);
+    panel.Bind(wxEVT_MENU, &cMapContextMenu::onCommand, this, ID_ORDER_FIRST, ID_SELECT_ALL_OF_HOUSE);
+}
+
+void cMapContextMenu::appendSelectAlike(wxMenu& menu) {
+    menu.Append(ID_SELECT_ALL_OF_TYPE, "Select All of This &Type");
+    menu.Append(ID_SELECT_ALL_OF_HOUSE, "Select All of This &House");
+    menu.AppendSeparator();
 }
 
 void cMapContextMenu::popupAt(uint16_t cell) {
@@ -93,6 +101,10 @@ void cMapContextMenu::onCommand(wxCommandEvent& event) {
         mSession.apply(cSetViewCell{cSetViewCell::Which::Cursor, mMenuCell});
     } else if (id == ID_SET_STARTING_VIEW && setStartingView) {
         setStartingView();
+    } else if (id == ID_SELECT_ALL_OF_TYPE && selectAllOfType) {
+        selectAllOfType();
+    } else if (id == ID_SELECT_ALL_OF_HOUSE && selectAllOfHouse) {
+        selectAllOfHouse();
     }
 }
 

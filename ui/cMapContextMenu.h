@@ -11,8 +11,8 @@ class wxMenu;
 class wxWindow;
 class cSession;
 
-// The map panel's right-click menus: a unit's (rotate, orders, delete), a
-// structure's (delete) and a cell's (spice lists, cursor, starting view,
+// The map panel's right-click menus: a unit's (rotate, orders, select all
+// alike, delete), a structure's (select all alike, delete) and a cell's (spice lists, cursor, starting view,
 // delete a bloom). Each command is an edit value of the selection or the
 // clicked cell.
 class cMapContextMenu {
@@ -27,6 +27,8 @@ public:
         ID_ADD_SPECIAL = 2024,
         ID_SET_STARTING_VIEW = 2025,
         ID_SET_CURSOR = 2026,
+        ID_SELECT_ALL_OF_TYPE = 2027,
+        ID_SELECT_ALL_OF_HOUSE = 2028,
     };
 
     // The commands arrive as menu events of `panel`; `showMenu` pops a menu
@@ -50,6 +52,9 @@ public:
     void rotateSelection();
     // The starting view's top-left cell, once the menu's command asks for it.
     std::function<void()> setStartingView;
+    // Select every object of the selected object's type, or of its house.
+    std::function<void()> selectAllOfType;
+    std::function<void()> selectAllOfHouse;
 
     std::unique_ptr<wxMenu> structureMenu;
     std::unique_ptr<wxMenu> unitMenu;
@@ -57,6 +62,7 @@ public:
 
 private:
     void build(wxWindow& panel);
+    void appendSelectAlike(wxMenu& menu);
     void onCommand(wxCommandEvent& event);
     void addToList(int id);
 

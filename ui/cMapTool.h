@@ -1,8 +1,11 @@
 #pragma once
 
+#include "render/cMapOutline.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class cSession;
 
@@ -18,7 +21,8 @@ struct cMapToolInput {
 // turns them into edit values for the session. The panel only passes input
 // on; a new tool is a new class, chosen with cPanelSurface::useTool. What it
 // previews the renderer draws from the session (the waiting object's
-// outline, the selection).
+// outline, the selection); what only the tool knows it hands over as
+// outlines.
 class cMapTool {
 public:
     // `tell` shows a message in the status bar ("" clears it).
@@ -36,6 +40,14 @@ public:
     virtual void release() {}
     // Whether the tool follows drags, so that the panel captures the pointer.
     virtual bool followsDrag() const { return false; }
+    // The pointer moved to a cell (0xFFFF off the play area), button or not.
+    // Returns whether the tool's outlines changed.
+    virtual bool hover(const cMapToolInput&) { return false; }
+    // What the tool shows over the map of what it is about to do.
+    virtual std::vector<cMapOutline> outlines() const { return {}; }
+    // Escape: gives up what the tool is in the middle of; false when it has
+    // nothing to give up.
+    virtual bool cancel() { return false; }
 
 protected:
     cSession& session() const { return mSession; }

@@ -16,6 +16,7 @@
 #include "ui/cMapContextMenu.h"
 #include "ui/cPlaceTool.h"
 #include "ui/cSelectTool.h"
+#include "ui/cSelectionCommands.h"
 #include "ui/cStartingViewTool.h"
 #include "ui/cUserPrompts.h"
 #include "ui/surfaceToBitmap.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr unsigned kZoomMin = 1;
 constexpr unsigned kZoomMax = 4;
+// Shift+arrow moves the selection by this many cells.
+constexpr int kLongStep = 4;
 
 } // namespace
 
@@ -52,6 +55,9 @@ cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRender
     mContextMenu = std::make_unique<cMapContextMenu>(
         *this, session, [this](wxMenu& menu) { popup(menu); }, [this](const std::string& text) { tellMessage(text); });
     mContextMenu->setStartingView = [this] { setStartingViewHere(); };
+    mCommands = std::make_unique<cSelectionCommands>(*this, session);
+    mContextMenu->selectAllOfType = [this] { mCommands->selectAllOfType(); };
+    mContextMenu->selectAllOfHouse = [this] { mCommands->selectAllOfHouse(); };
     mTool = makeSelectTool();
     // The menu bar's menus open over the panel: scrolling waits while one is open.
     if (wxWindow* top = wxGetTopLevelParent(this)) {
@@ -60,8 +66,12 @@ cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRender
     }
 }
 
+// A drag may still hold the pointer when the window goes (the select tool
+// follows every press).
 cPanelSurface::~cPanelSurface() {
     scrollTimer.Stop();
+    if (HasCapture())
+        ReleaseMouse();
     if (wxWindow* top = wxGetTopLevelParent(this)) {
         top->Unbind(wxEVT_MENU_OPEN, &cPanelSurface::onMenuOpen, this);
         top->Unbind(wxEVT_MENU_CLOSE, &cPanelSurface::onMenuClose, this);
@@ -73,6 +83,10 @@ std::function<void(const std::string&)> cPanelSurface::messageSink() {
 }
 
 std::unique_ptr<cMapTool> cPanelSurface::makeSelectTool() { return std::make_unique<cSelectTool>(mSession, messageSink()); }
+
+std::unique_ptr<cMapTool> cPanelSurface::makePlaceTool() {
+    return std::make_unique<cPlaceTool>(mSession, messageSink(), [this] { return mirrorMode; });
+}
 
 void cPanelSurface::useTool(std::unique_ptr<cMapTool> tool) {
     if (mDragging && HasCapture())
@@ -153,6 +167,7 @@ bool cPanelSurface::paintTo(wxDC& dc) {
     cSurface picture(std::min(client.x, cSurface::scaledSourceSide(client.x, factor)),
                      std::min(client.y, cSurface::scaledSourceSide(client.y, factor)));
     playfield().draw(picture);
+    playfield().drawOutlines(picture, mTool->outlines());
     dc.DrawBitmap(enlargedToBitmap(picture.surface, factor, client.x, client.y), 0, 0, false);
     return true;
 }
@@ -184,15 +199,19 @@ void cPanelSurface::onMouse(wxMouseEvent& event) {
         mouseX = static_cast<int>(static_cast<unsigned>(at.x) / zoom);
         mouseY = static_cast<int>(static_cast<unsigned>(at.y) / zoom);
     }
-    if (playfield().mouseMove(mouseX, mouseY) || mSession.pending())
+    const bool toolChanged = mTool->hover({mouseInside ? hoveredPosition() : cObject::offMap, event.ShiftDown(),
+                                           event.ControlDown()});
+    if (playfield().mouseMove(mouseX, mouseY) || mSession.pending() || toolChanged)
         Refresh(false);
     if (showHover)
         showHover(hoveredDescription());
 
     if (event.LeftDown() && mouseInside)
         leftDown(event);
-    else if (event.Dragging() && event.LeftIsDown() && mDragging && mouseInside)
+    else if (event.Dragging() && event.LeftIsDown() && mDragging && mouseInside) {
         mTool->drag({hoveredPosition(), event.ShiftDown(), event.ControlDown()});
+        Refresh(false);
+    }
     if (event.LeftUp())
         leftUp();
     if (rotation != 0)
@@ -281,9 +300,31 @@ void cPanelSurface::onKey(wxKeyEvent& event) {
         mContextMenu->deleteSelection();
     else if ((key == 'R' || key == 'r') && !event.HasAnyModifiers())
         mContextMenu->rotateSelection();
-    else
+    else if (!selectionKey(event))
         event.Skip();
     Refresh(false);
+}
+
+bool cPanelSurface::selectionKey(const wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
+        const bool gaveUp = !mSession.pending() && mTool->cancel();
+        Refresh(false);
+        return gaveUp;
+    }
+    if (event.HasModifiers())
+        return false;
+    const int step = event.ShiftDown() ? kLongStep : 1;
+    int columns = 0;
+    int rows = 0;
+    switch (key) {
+    case WXK_LEFT: case WXK_NUMPAD_LEFT: columns = -step; break;
+    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: columns = step; break;
+    case WXK_UP: case WXK_NUMPAD_UP: rows = -step; break;
+    case WXK_DOWN: case WXK_NUMPAD_DOWN: rows = step; break;
+    default: return false;
+    }
+    return mCommands->moveSelection(columns, rows);
 }
 
 void cPanelSurface::setStartingViewHere() {

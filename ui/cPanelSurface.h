@@ -1,5 +1,7 @@
 #pragma once
 
+#include "edit/cMirror.h"
+
 #include <wx/panel.h>
 #include <wx/timer.h>
 
@@ -14,6 +16,7 @@ class wxMenuEvent;
 class cMapContextMenu;
 class cMapTool;
 class cScreenPlayfield;
+class cSelectionCommands;
 class cSession;
 class cSessionRenderers;
 
@@ -21,7 +24,8 @@ class cSessionRenderers;
 // the zoom, hands the left button to the current map tool, zooms with the
 // wheel, scrolls at the edges by a 100 ms timer while the pointer is inside
 // and no menu is open, and shows the right-click menus. Delete removes the
-// selection, R turns the selected units.
+// selection, R turns the selected units, the arrow keys move it (a cell, or
+// four with Shift) and Escape gives up the tool's gesture or clears it.
 class cPanelSurface : public wxPanel {
 public:
     enum Id { ID_SCROLL_TIMER = 1009 };
@@ -35,11 +39,17 @@ public:
     cMapTool* tool() const { return mTool.get(); }
     // The tool that selects: the one the map has while no other is chosen.
     std::unique_ptr<cMapTool> makeSelectTool();
+    // The tool that places the waiting object, mirrored as mirrorMode asks.
+    std::unique_ptr<cMapTool> makePlaceTool();
     // Where tools tell the user why a click did nothing.
     std::function<void(const std::string&)> messageSink();
     // Chooses the tool that picks the starting view's cell.
     void pickStartingView();
     cMapContextMenu& contextMenu() { return *mContextMenu; }
+    cSelectionCommands& selectionCommands() { return *mCommands; }
+    // The arrow keys and Escape as they act on the selection; false when the
+    // key does nothing here (nothing selected: the arrows scroll).
+    bool selectionKey(const wxKeyEvent& event);
 
     // zoom 0 keeps the current zoom; a size of 0 stands for the client size.
     void viewUpdate(unsigned newZoom, int height, int width);
@@ -54,6 +64,8 @@ public:
     std::string hoveredDescription() const;
 
     unsigned zoom = 2;
+    // How placing mirrors what it places; the place tool asks at each click.
+    cMirrorMode mirrorMode = cMirrorMode::Off;
     int mouseX = 0;
     int mouseY = 0;
     wxTimer scrollTimer;
@@ -93,6 +105,7 @@ private:
     // waits here until that handler has returned.
     std::unique_ptr<cMapTool> mRetired;
     std::unique_ptr<cMapContextMenu> mContextMenu;
+    std::unique_ptr<cSelectionCommands> mCommands;
     bool mDragging = false;
 
     wxDECLARE_EVENT_TABLE();

@@ -81,6 +81,29 @@ const EditCase kCases[] = {
      [](const cScenario& before, const cScenario& after) {
          EXPECT_EQ(objectCount(after), objectCount(before) - 2);
      }},
+    {"Cut", [](const cScenario& s) { return cDeleteObjects{{idAt(s, kTankCell)}, "Cut"}; }, "Cut Tank",
+     [](const cScenario& before, const cScenario& after) {
+         EXPECT_EQ(objectCount(after), objectCount(before) - 1);
+     }},
+    {"Paste",
+     [](const cScenario&) {
+         cPlacement tank = tankAt(kFreeCell);
+         tank.health = 100;
+         tank.facing = 192;
+         return cPasteObjects{{tank, tankAt(kFreeCell + 1)}};
+     },
+     "Paste 2 Objects",
+     [](const cScenario& before, const cScenario& after) {
+         EXPECT_EQ(objectCount(after), objectCount(before) + 2);
+         EXPECT_EQ(unitAt(after, kFreeCell).health, 100);
+         EXPECT_EQ(unitAt(after, kFreeCell).bodyOrientation[2], 192);
+         EXPECT_EQ(before.findObject(unitAt(after, kFreeCell).id), nullptr) << "a new id";
+     }},
+    {"Mirror", [](const cScenario&) { return cPasteObjects{{tankAt(kFreeCell)}, cPasteObjects::Verb::Mirror}; },
+     "Mirror Tank",
+     [](const cScenario& before, const cScenario& after) {
+         EXPECT_EQ(objectCount(after), objectCount(before) + 1);
+     }},
     {"Move", [](const cScenario& s) { return cMoveObjects{{idAt(s, kTankCell)}, 1, 0}; }, "Move Tank",
      [](const cScenario& before, const cScenario& after) {
          EXPECT_EQ(idAt(after, kFreeCell), idAt(before, kTankCell)) << "the Tank moved with its id";
