@@ -117,6 +117,19 @@ bool cSession::redo() {
     return point != nullptr;
 }
 
+bool cSession::jumpTo(size_t position) {
+    if (position > mHistory.stepCount() || position == mHistory.position())
+        return false;
+    absorbOutsideChanges();
+    const cEditHistory::Point* point = nullptr;
+    while (mHistory.position() > position)
+        point = mHistory.undo();
+    while (mHistory.position() < position)
+        point = mHistory.redo();
+    moveTo(*point);
+    return true;
+}
+
 void cSession::moveTo(const cEditHistory::Point& point) {
     point.state.restore(*mDocument);
     const bool otherScenario = point.source.kind != mSource.kind || point.source.name != mSource.name ||
