@@ -36,13 +36,16 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "Ctrl+Z\tUndo\n"
                                   "Ctrl+Y, Ctrl+Shift+Z\tRedo\n"
                                   "Ctrl+Q\tQuit\n\n"
-                                  "Left click\tPlace the waiting object, or select (Shift: add to the selection)\n"
+                                  "Left click\tPlace the waiting object, paint with the chosen spice brush, or select (Shift: add to the selection)\n"
                                   "Right click\tMenu of the object or cell\n"
                                   "Delete\tRemove the selected objects\n"
                                   "R\tRotate the selected units\n"
                                   "Arrow keys\tScroll by a cell\n"
                                   "+ and -, Ctrl+wheel\tZoom in and out\n"
-                                  "Escape\tDrop the object waiting to be placed\n"
+                                  "Ctrl+drag\tErase with a spice brush\n"
+                                  "Escape\tDrop the object waiting to be placed, or put a spice brush away\n"
+                                  "F4\tShow or hide the selection's properties\n"
+                                  "Ctrl+H\tThe edit history: click a step to go back or forth to it\n"
                                   "F8\tProblems the game will have with the scenario\n"
                                   "F1\tThis list";
 
@@ -144,6 +147,8 @@ wxMenu* cFrameHalvex::buildViewMenu() {
     auto* view = new wxMenu();
     view->AppendCheckItem(ID_SHOW_MINIMAP, "Show &Minimap");
     view->Check(ID_SHOW_MINIMAP, true);
+    view->AppendCheckItem(ID_SHOW_PROPERTIES, "Show P&roperties\tF4", "The selected objects' house, health, facing and order; unit pools and structures");
+    view->Append(ID_HISTORY, "&History...\tCtrl+H", "The steps of the edit history; a click goes back or forth to one");
     view->AppendSeparator();
     view->Append(ID_SET_STARTING_VIEW, "Set &Starting View Here");
     view->Append(ID_PICK_STARTING_VIEW, "Pick Starting View &Cell");
