@@ -12,6 +12,7 @@
 #include "ui/textConversion.h"
 
 #include <wx/choice.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -47,6 +48,8 @@ void showShared(wxChoice& choice, const std::optional<int>& value) {
 cPropertiesPanel::cPropertiesPanel(wxWindow* parent, cSession& session, std::function<void(const std::string&)> tell)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "properties"),
       mSession(session), mTell(std::move(tell)) {
+    // The frame is black behind the map: the labels need the system's own panel colour to be read.
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     build();
     mSubscription = mSession.subscribe([this](cSessionChange change) {
         if (change == cSessionChange::SelectionChanged || change == cSessionChange::DocumentEdited ||
