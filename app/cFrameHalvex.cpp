@@ -9,6 +9,9 @@
 #include "io/writeFileAtomically.h"
 #include "session/cSession.h"
 #include "ui/cDialogProblems.h"
+#include "ui/cHistoryWindow.h"
+#include "ui/cPropertiesPanel.h"
+#include "ui/cSpiceBrushTool.h"
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
 #include "ui/cPlaceTool.h"
@@ -56,6 +59,8 @@ wxBEGIN_EVENT_TABLE(cFrameHalvex, wxFrame)
     EVT_MENU(cFrameHalvex::ID_REINFORCEMENTS, cFrameHalvex::onReinforcements)
     EVT_MENU(cFrameHalvex::ID_TEAMS, cFrameHalvex::onTeams)
     EVT_MENU(cFrameHalvex::ID_SHOW_MINIMAP, cFrameHalvex::onShowMinimap)
+    EVT_MENU(cFrameHalvex::ID_SHOW_PROPERTIES, cFrameHalvex::onShowProperties)
+    EVT_MENU(cFrameHalvex::ID_HISTORY, cFrameHalvex::onHistory)
     EVT_MENU(cFrameHalvex::ID_SET_STARTING_VIEW, cFrameHalvex::onSetStartingView)
     EVT_MENU(cFrameHalvex::ID_PICK_STARTING_VIEW, cFrameHalvex::onPickStartingView)
     EVT_MENU(cFrameHalvex::ID_EXPORT_PICTURE, cFrameHalvex::onExportPicture)
@@ -149,6 +154,8 @@ void cFrameHalvex::onKey(wxKeyEvent& event) {
     }
     if (key == WXK_ESCAPE && mSession.pending()) {
         mSession.dropPending();
+    } else if (key == WXK_ESCAPE && panelSurface && dynamic_cast<cSpiceBrushTool*>(panelSurface->tool())) {
+        chooseBrush(wxID_NONE, false);
     } else if ((key == '+' || key == '=' || key == WXK_NUMPAD_ADD) && panelSurface) {
         panelSurface->viewUpdate(std::min(panelSurface->zoom + 1, kZoomMax), 0, 0);
     } else if ((key == '-' || key == WXK_NUMPAD_SUBTRACT) && panelSurface) {
@@ -167,6 +174,11 @@ void cFrameHalvex::buildPanels() {
 
     auto* side = new wxBoxSizer(wxVERTICAL);
     side->Add(panelMinimap, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
+    propertiesPanel = new cPropertiesPanel(sidePanel, mSession, [this](const std::string& text) {
+        SetStatusText(shownText(text), 1);
+    });
+    propertiesPanel->Hide();
+    side->Add(propertiesPanel, 0, wxEXPAND | wxALL, 4);
     sidePanel->SetSizer(side);
     // The palette comes after the first frame; the map keeps the width it
     // leaves, so it is not laid out and painted twice.
@@ -224,6 +236,8 @@ void cFrameHalvex::onPaletteTool(wxCommandEvent& event) {
         onPickUnit(event);
     else if (id >= ID_TOOLBAR_STRUCTURES && id <= ID_STRUCTURE_TOOL_LAST)
         onPickStructure(event);
+    else if (id >= ID_BRUSH_FIRST && id <= ID_BRUSH_LAST)
+        chooseBrush(id, event.IsChecked());
     if (panelSurface)
         panelSurface->SetFocus();
 }
@@ -234,6 +248,41 @@ void cFrameHalvex::onShowMinimap(wxCommandEvent& event) {
     sidePanel->Layout();
 }
 
+void cFrameHalvex::onShowProperties(wxCommandEvent& event) {
+    propertiesPanel->Show(event.IsChecked());
+    menuBar->Check(ID_SHOW_PROPERTIES, propertiesPanel->IsShown());
+    sidePanel->Layout();
+    if (toolPalette)
+        toolPalette->FitInside();
+}
+
+cHistoryWindow& cFrameHalvex::showHistory() {
+    if (!historyWindow)
+        historyWindow = new cHistoryWindow(this, mSession);
+    historyWindow->Show();
+    historyWindow->Raise();
+    return *historyWindow;
+}
+
+void cFrameHalvex::onHistory(wxCommandEvent&) { showHistory(); }
+
+void cFrameHalvex::chooseBrush(int id, bool chosen) {
+    if (mSession.pending())
+        mSession.dropPending();
+    const bool brush = chosen && id >= ID_BRUSH_FIRST && id <= ID_BRUSH_LAST;
+    if (toolPalette) {
+        toolPalette->chosenBrush = brush ? id : wxID_NONE;
+        toolPalette->markChosenTool();
+    }
+    if (!brush) {
+        panelSurface->useTool(panelSurface->makeSelectTool());
+        SetStatusText("", 1);
+        return;
+    }
+    panelSurface->useTool(std::make_unique<cSpiceBrushTool>(
+        mSession, panelSurface->messageSink(), static_cast<cEditMapList::List>(id - ID_BRUSH_FIRST)));
+}
+
 void cFrameHalvex::onSetStartingView(wxCommandEvent&) { panelSurface->setStartingViewHere(); }
 
 void cFrameHalvex::onPickStartingView(wxCommandEvent&) { panelSurface->pickStartingView(); }
@@ -241,6 +290,8 @@ void cFrameHalvex::onPickStartingView(wxCommandEvent&) { panelSurface->pickStart
 // The map's tool follows the waiting object: the place tool while one waits,
 // the select tool once it is dropped.
 void cFrameHalvex::followPending() {
+    if (toolPalette && mSession.pending())
+        toolPalette->chosenBrush = wxID_NONE;
     if (toolPalette)
         toolPalette->markChosenTool();
     if (!panelSurface)

@@ -23,6 +23,8 @@ class cPanelMinimap;
 class cDialogProblems;
 class cCampaign;
 class cCampaignWindow;
+class cHistoryWindow;
+class cPropertiesPanel;
 struct cProblem;
 class cSession;
 class cSessionRenderers;
@@ -60,9 +62,11 @@ public:
         ID_REDO = 7014,
         ID_PROBLEMS = 7015,
         ID_PICK_STARTING_VIEW = 7016,
-        ID_PLAY = 7100,
-        ID_OPEN_CAMPAIGN = 7101,
-        ID_OPEN_CAMPAIGN_FOLDER = 7102,
+        ID_PLAY = 7200,
+        ID_OPEN_CAMPAIGN = 7201,
+        ID_OPEN_CAMPAIGN_FOLDER = 7202,
+        ID_SHOW_PROPERTIES = 7030,
+        ID_HISTORY = 7031,
         ID_TOOLBAR_STRUCTURES = 3000, // cToolPalette::firstStructure
         ID_STRUCTURE_TOOL_LAST = 3030,
         ID_TOOLBAR_UNITS = 3040, // cToolPalette::firstUnit
@@ -81,6 +85,8 @@ public:
         // The houses Mirror Selection trades: none, then each pair.
         ID_MIRROR_SWAP_FIRST = 7130,
         ID_MIRROR_SWAP_LAST = 7145,
+        ID_BRUSH_FIRST = 3080, // cToolPalette::firstBrush
+        ID_BRUSH_LAST = 3082,
     };
 
     explicit cFrameHalvex(cEditor& editor);
@@ -128,6 +134,12 @@ public:
     cCampaignWindow* campaignWindow = nullptr;
     // Shows the problems window; made on first use.
     cDialogProblems& showProblems();
+    // The selection's properties and the readouts, in the side panel; hidden
+    // until View > Show Properties, so the palette keeps every tool in reach.
+    cPropertiesPanel* propertiesPanel = nullptr;
+    // Made when first shown, like the problems window.
+    cHistoryWindow* historyWindow = nullptr;
+    cHistoryWindow& showHistory();
     // Selects the problem's object and moves the view to its cell.
     void goToProblem(const cProblem& problem);
 
@@ -169,6 +181,11 @@ private:
     void onPaletteTool(wxCommandEvent& event);
     void onExportPicture(wxCommandEvent& event);
     void onShowMinimap(wxCommandEvent& event);
+    void onShowProperties(wxCommandEvent& event);
+    void onHistory(wxCommandEvent& event);
+    // Gives the map the spice brush of the palette button `id`; the button
+    // toggled off hands the map back to the select tool.
+    void chooseBrush(int id, bool chosen);
     void onSetStartingView(wxCommandEvent& event);
     void onPickStartingView(wxCommandEvent& event);
     void onPickUnit(wxCommandEvent& event);

@@ -41,7 +41,7 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "Ctrl+D\tDuplicate the selection\n"
                                   "Ctrl+A\tSelect every object\n"
                                   "Ctrl+Q\tQuit\n\n"
-                                  "Left click\tPlace the waiting object, or select (Shift: add to the selection)\n"
+                                  "Left click\tPlace the waiting object, paint with the chosen spice brush, or select (Shift: add to the selection)\n"
                                   "Drag from an empty cell\tSelect what lies in the rectangle (Shift: add)\n"
                                   "Drag a selected object\tMove the selection\n"
                                   "Right click\tMenu of the object or cell\n"
@@ -49,8 +49,11 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "R\tRotate the selected units\n"
                                   "Arrow keys\tMove the selection a cell (Shift: four); scroll when none\n"
                                   "+ and -, Ctrl+wheel\tZoom in and out\n"
-                                  "Escape\tDrop the object waiting to be placed, give up a paste, clear the selection\n"
+                                  "Ctrl+drag\tErase with a spice brush\n"
+                                  "Escape\tDrop the waiting object, give up a paste, put a spice brush away, clear the selection\n"
+                                  "F4\tShow or hide the selection's properties\n"
                                   "F5\tPlay the scenario in DOSBox\n"
+                                  "Ctrl+H\tThe edit history: click a step to go back or forth to it\n"
                                   "F8\tProblems the game will have with the scenario\n"
                                   "F1\tThis list";
 
@@ -221,6 +224,8 @@ wxMenu* cFrameHalvex::buildViewMenu() {
     auto* view = new wxMenu();
     view->AppendCheckItem(ID_SHOW_MINIMAP, "Show &Minimap");
     view->Check(ID_SHOW_MINIMAP, true);
+    view->AppendCheckItem(ID_SHOW_PROPERTIES, "Show P&roperties\tF4", "The selected objects' house, health, facing and order; unit pools and structures");
+    view->Append(ID_HISTORY, "&History...\tCtrl+H", "The steps of the edit history; a click goes back or forth to one");
     view->AppendSeparator();
     view->Append(ID_SET_STARTING_VIEW, "Set &Starting View Here");
     view->Append(ID_PICK_STARTING_VIEW, "Pick Starting View &Cell");

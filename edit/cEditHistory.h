@@ -51,6 +51,14 @@ public:
     size_t undoCount() const { return mAt; }
     // The bytes the states of the history hold, each shared part once.
     size_t bytesHeld() const;
+    // The steps kept, oldest first, and their names: step k leads from
+    // position k to position k + 1. The history stands at position() (0 before
+    // the first step kept, stepCount() after the last).
+    size_t stepCount() const { return mNames.size(); }
+    const std::string& stepName(size_t step) const { return mNames.at(step); }
+    size_t position() const { return mAt; }
+    // The position last saved or loaded, while the history still holds it.
+    std::optional<size_t> savedPosition() const { return mSaved; }
 
     void markSaved() { mSaved = mAt; }
     // The scenario that came from `from` is now `to` (saved under another

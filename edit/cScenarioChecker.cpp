@@ -1,5 +1,6 @@
 #include "edit/cScenarioChecker.h"
 
+#include "edit/cScenarioCounts.h"
 #include "io/cScenarioText.h"
 #include "game/cGameNames.h"
 #include "game/cStructureType.h"
@@ -22,35 +23,6 @@ using Severity = cProblem::Severity;
 
 constexpr size_t kTeamSlots = 16;
 constexpr size_t kListBuffer = 126;
-
-// The unit types with pools of their own in the game's unit table.
-enum UnitType : uint16_t { Carryall = 0, Ornithopter = 1, Saboteur = 6, Sandworm = 25, Frigate = 26 };
-
-struct UnitPool {
-    const char* name;
-    size_t slots;
-};
-const UnitPool kAirPool{"Carryalls and Ornithopters", 11};
-const UnitPool kFrigatePool{"Frigates", 1};
-const UnitPool kSandwormPool{"Sandworms", 2};
-const UnitPool kSaboteurPool{"Saboteurs", 2};
-const UnitPool kGroundPool{"ground units and infantry", 80};
-
-const UnitPool& poolOf(int type) {
-    switch (type) {
-    case Carryall:
-    case Ornithopter:
-        return kAirPool;
-    case Frigate:
-        return kFrigatePool;
-    case Sandworm:
-        return kSandwormPool;
-    case Saboteur:
-        return kSaboteurPool;
-    default:
-        return kGroundPool;
-    }
-}
 
 template <typename Visit>
 void forEachObject(const cScenario& scenario, Visit&& visit) {
@@ -109,18 +81,17 @@ std::string cScenarioChecker::objectName(const cObject& object) const {
 // Every unit and every reinforcement (made when the scenario loads) takes a
 // slot of its pool.
 void cScenarioChecker::checkUnitSlots(const cScenario& scenario, std::vector<cProblem>& problems) const {
-    std::map<const UnitPool*, size_t> used;
-    forEachObject(scenario, [&](const cObject& object) {
-        if (object.isUnit())
-            ++used[&poolOf(object.typeIndex)];
-    });
-    for (const cReinforcement& reinforcement : scenario.reinforcements)
-        ++used[&poolOf(reinforcement.unitType)];
-    for (const auto& [pool, count] : used)
-        if (count > pool->slots)
+    const cScenarioCounts counts(scenario);
+    for (size_t index = 0; index < cScenarioCounts::poolCount; ++index) {
+        const auto pool = static_cast<cScenarioCounts::Pool>(index);
+        const size_t count = counts.used(pool);
+        const size_t slots = cScenarioCounts::slots(pool);
+        if (count > slots)
             problems.push_back(problem(Severity::Error, "unit-slots",
-                                       std::to_string(count) + " " + pool->name + " (units and reinforcements); the game holds " +
-                                           std::to_string(pool->slots) + " and drops the rest"));
+                                       std::to_string(count) + " " + cScenarioCounts::poolName(pool) +
+                                           " (units and reinforcements); the game holds " + std::to_string(slots) +
+                                           " and drops the rest"));
+    }
 }
 
 void cScenarioChecker::checkStructureSlots(const cScenario& scenario, std::vector<cProblem>& problems) const {

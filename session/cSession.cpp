@@ -143,6 +143,20 @@ bool cSession::redo() {
     return point != nullptr;
 }
 
+bool cSession::jumpTo(size_t position) {
+    if (position > mHistory.stepCount() || position == mHistory.position())
+        return false;
+    absorbOutsideChanges();
+    const cScenarioState& held = mHistory.current().state;
+    const cEditHistory::Point* point = nullptr;
+    while (mHistory.position() > position)
+        point = mHistory.undo();
+    while (mHistory.position() < position)
+        point = mHistory.redo();
+    moveTo(*point, held);
+    return true;
+}
+
 void cSession::moveTo(const cEditHistory::Point& point, const cScenarioState& held) {
     point.state.restore(*mDocument, held);
     const bool otherScenario = point.source.kind != mSource.kind || point.source.name != mSource.name ||

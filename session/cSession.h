@@ -87,6 +87,10 @@ public:
     // DocumentEdited (DocumentReplaced when the step was a new scenario's).
     bool undo();
     bool redo();
+    // Undoes or redoes as many steps as lead to `position` of the history
+    // (cEditHistory::position), telling the listeners once; false when the
+    // history holds no such position or already stands there.
+    bool jumpTo(size_t position);
     const cEditHistory& history() const { return mHistory; }
 
     // What the checker of the game's limits finds in the open scenario; found

@@ -2,16 +2,14 @@
 
 #include "edit/cProblem.h"
 #include "session/cSession.h"
+#include "ui/layoutListWindow.h"
 #include "ui/textConversion.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 namespace {
 
-constexpr int kBorder = 10;
 const wxSize kStartSize(720, 320);
 
 enum Column { SeverityColumn, RuleColumn, CellColumn, MessageColumn };
@@ -31,17 +29,7 @@ cDialogProblems::cDialogProblems(wxWindow* parent, cSession& session, ShowProble
     list->AppendColumn("What the game does", wxLIST_FORMAT_LEFT, 440);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &cDialogProblems::onActivated, this);
 
-    auto* close = new wxButton(this, wxID_CLOSE, "Close");
-    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); });
-    SetEscapeId(wxID_CLOSE);
-
-    auto* layout = new wxBoxSizer(wxVERTICAL);
-    layout->Add(heading, 0, wxALL, kBorder);
-    layout->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, kBorder);
-    layout->Add(close, 0, wxALIGN_RIGHT | wxALL, kBorder);
-    SetSizer(layout);
-    SetMinSize(wxSize(360, 200));
-    SetSize(kStartSize);
+    layoutListWindow(*this, *heading, *list, wxSize(360, 200), kStartSize);
 
     mSubscription = mSession.subscribe([this](cSessionChange change) {
         if (change == cSessionChange::DocumentEdited || change == cSessionChange::DocumentReplaced)

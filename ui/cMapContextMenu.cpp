@@ -113,7 +113,7 @@ void cMapContextMenu::deleteSelection() {
         mSession.apply(cDeleteObjects{mSession.selection()});
         return;
     }
-    const cEditMapList bloom{cEditMapList::List::Bloom, cEditMapList::Change::Remove, mMenuCell};
+    const cEditMapList bloom{cEditMapList::List::Bloom, cEditMapList::Change::Remove, {mMenuCell}};
     if (mMenuCell != cObject::offMap && bloom.changes(mSession.document()))
         mSession.apply(bloom);
 }
@@ -133,7 +133,7 @@ void cMapContextMenu::addToList(int id) {
     const cEditMapList::List list = id == ID_ADD_BLOOM   ? cEditMapList::List::Bloom
                                     : id == ID_ADD_FIELD ? cEditMapList::List::Field
                                                          : cEditMapList::List::Special;
-    const cEditMapList edit{list, cEditMapList::Change::Add, mMenuCell};
+    const cEditMapList edit{list, cEditMapList::Change::Add, {mMenuCell}};
     if (edit.changes(mSession.document()))
         mSession.apply(edit);
 }

@@ -1,12 +1,12 @@
 #include "ui/cPlaceTool.h"
 
 #include "edit/cPlaceObjects.h"
-#include "model/cMapGrid.h"
 #include "model/cStructure.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
 #include "render/placementOutlines.h"
+#include "ui/extendStroke.h"
 
 #include <algorithm>
 
@@ -64,23 +64,7 @@ void cPlaceTool::placeOne(uint16_t cell) {
     tell("");
 }
 
-// The cells between the last one of the stroke and the new one, so that a
-// quick drag leaves no gaps.
-void cPlaceTool::drag(const cMapToolInput& input) {
-    if (mStroke.empty() || input.cell == cObject::offMap)
-        return;
-    int column = mStroke.back() % cMapGrid::side;
-    int row = mStroke.back() / cMapGrid::side;
-    const int toColumn = input.cell % cMapGrid::side;
-    const int toRow = input.cell / cMapGrid::side;
-    while (column != toColumn || row != toRow) {
-        column += (toColumn > column) - (toColumn < column);
-        row += (toRow > row) - (toRow < row);
-        const uint16_t cell = static_cast<uint16_t>(row * cMapGrid::side + column);
-        if (std::find(mStroke.begin(), mStroke.end(), cell) == mStroke.end())
-            mStroke.push_back(cell);
-    }
-}
+void cPlaceTool::drag(const cMapToolInput& input) { extendStroke(mStroke, input.cell); }
 
 // The edit asks the rule cell by cell as it places, so the stroke's cells
 // that are refused are left out.

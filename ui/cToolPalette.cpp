@@ -2,6 +2,7 @@
 
 #include "game/cStructureType.h"
 #include "game/cUnitType.h"
+#include "edit/cEditMapList.h"
 #include "model/cObject.h"
 #include "render/cSurface.h"
 #include "session/cGameData.h"
@@ -24,6 +25,9 @@ constexpr int kLastUnitTool = 25;
 constexpr int kPaletteColumns = 4;
 constexpr int kToolWidth = 40;
 constexpr int kToolHeight = 30;
+constexpr int kIconWidth = 32;
+constexpr int kIconHeight = 24;
+constexpr int kTileSide = 16;
 
 } // namespace
 
@@ -39,19 +43,22 @@ int cToolPalette::paletteWidth() {
     return kPaletteColumns * (kToolWidth + 2) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
 }
 
+void cToolPalette::addButton(int id, cSurface& picture, const std::string& name) {
+    auto* button = new wxBitmapToggleButton(this, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
+                                            wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
+    button->SetToolTip(shownText(name));
+    button->SetName(shownText(name));
+    GetSizer()->Add(button, 0, wxALL, 1);
+}
+
 void cToolPalette::addTools() {
-    wxSizer* tools = GetSizer();
     cResources& resources = mSession.game().resources();
     cGameTables& tables = mSession.game().tables();
-    cSurface picture(32, 24);
+    cSurface picture(kIconWidth, kIconHeight);
     auto addTool = [&](int id, uint16_t iconShape, const std::string& name) {
         picture.fill(0);
         blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
-        auto* button = new wxBitmapToggleButton(this, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
-                                                wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
-        button->SetToolTip(shownText(name));
-        button->SetName(shownText(name));
-        tools->Add(button, 0, wxALL, 1);
+        addButton(id, picture, name);
     };
     for (int i = 0; i < kStructureTools; ++i)
         if (const cStructureType* type = tables.structureType(i))
@@ -62,8 +69,32 @@ void cToolPalette::addTools() {
         if (const cUnitType* type = tables.unitType(i))
             addTool(firstUnit + i, type->iconShape, type->name);
     }
+    addBrushes();
     FitInside();
     markChosenTool();
+}
+
+void cToolPalette::addBrushes() {
+    cResources& resources = mSession.game().resources();
+    const cLandscapeTables& landscape = mSession.game().landscapeTables();
+    struct Brush {
+        cEditMapList::List list;
+        uint16_t tile;
+        const char* name;
+    };
+    const Brush brushes[] = {
+        {cEditMapList::List::Field, landscape.spiceTiles.back(), "Spice Field brush (Ctrl+drag erases)"},
+        {cEditMapList::List::Bloom, landscape.bloomTile, "Spice Bloom brush (Ctrl+drag erases)"},
+        {cEditMapList::List::Special, static_cast<uint16_t>(landscape.bloomTile + 1),
+         "Special Bloom brush (Ctrl+drag erases)"},
+    };
+    cSurface picture(kIconWidth, kIconHeight);
+    for (const Brush& brush : brushes) {
+        picture.fill(0);
+        blitSdlSurface(resources.getTile(brush.tile), picture, (kIconWidth - kTileSide) / 2,
+                       (kIconHeight - kTileSide) / 2);
+        addButton(firstBrush + static_cast<int>(brush.list), picture, brush.name);
+    }
 }
 
 void cToolPalette::markChosenTool() {
@@ -71,6 +102,8 @@ void cToolPalette::markChosenTool() {
     int chosen = wxID_NONE;
     if (pending)
         chosen = (pending->isStructure() ? firstStructure : firstUnit) + pending->typeIndex;
+    else
+        chosen = chosenBrush;
     for (wxWindow* child : GetChildren())
         if (auto* button = dynamic_cast<wxBitmapToggleButton*>(child))
             button->SetValue(button->GetId() == chosen);

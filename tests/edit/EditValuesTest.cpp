@@ -136,12 +136,31 @@ const EditCase kCases[] = {
          EXPECT_EQ(after.tacticalPos, before.tacticalPos);
      }},
     {"AddBloom",
-     [](const cScenario&) { return cEditMapList{cEditMapList::List::Bloom, cEditMapList::Change::Add, 1500}; },
+     [](const cScenario&) { return cEditMapList{cEditMapList::List::Bloom, cEditMapList::Change::Add, {1500}}; },
      "Add Spice Bloom",
      [](const cScenario& before, const cScenario& after) {
          EXPECT_EQ(after.bloomList, before.bloomList + ",1500");
          EXPECT_EQ(after.grid().landscapeTypeAt(1500), cMapGrid::landscapeBloom);
          EXPECT_EQ(after.grid().landscapeTypeAt(1750), cMapGrid::landscapeBloom) << "the other blooms stay";
+     }},
+    // A brush stroke crosses cells twice and over cells that already hold a bloom.
+    {"PaintBloomStroke",
+     [](const cScenario&) {
+         return cEditMapList{cEditMapList::List::Bloom, cEditMapList::Change::Add, {1500, 1501, 1500, 1750}};
+     },
+     "Add 2 Spice Blooms",
+     [](const cScenario& before, const cScenario& after) {
+         EXPECT_EQ(after.bloomList, before.bloomList + ",1500,1501");
+         EXPECT_EQ(after.grid().landscapeTypeAt(1501), cMapGrid::landscapeBloom);
+     }},
+    {"EraseBloomStroke",
+     [](const cScenario&) {
+         return cEditMapList{cEditMapList::List::Bloom, cEditMapList::Change::Remove, {1500, 1750}};
+     },
+     "Delete Spice Bloom",
+     [](const cScenario&, const cScenario& after) {
+         EXPECT_EQ(after.bloomList, "2395");
+         EXPECT_NE(after.grid().landscapeTypeAt(1750), cMapGrid::landscapeBloom) << "the map is built again";
      }},
     {"Basics", [](const cScenario&) { return cSetBasics{5}; }, "Basics",
      [](const cScenario& before, const cScenario& after) {

@@ -145,13 +145,48 @@ TEST_F(cSessionHistoryTest, UndoRestoresTheWholeScenarioExactly) {
     }
     session().apply(rotate);
     session().apply(remove);
-    session().apply(cEditMapList{cEditMapList::List::Field, cEditMapList::Change::Add, 2080});
+    session().apply(cEditMapList{cEditMapList::List::Field, cEditMapList::Change::Add, {2080}});
     while (session().undo()) {
     }
     EXPECT_EQ(saved(), loaded);
     for (int position = 0; position < cScenario::cellCount; ++position)
         ASSERT_EQ(document().grid()[static_cast<uint16_t>(position)].shownTile(), tiles[position]) << position;
     EXPECT_TRUE(occupantsBelongToTheScenario());
+}
+
+// A jump takes as many steps back or forth as it needs and tells the
+// listeners once; the saved point stays where it was.
+TEST_F(cSessionHistoryTest, JumpToAPositionOfTheHistory) {
+    const std::string loaded = saved();
+    session().apply(cSetBasics{1});
+    session().save((folder.path() / "SAVED.INI").string());
+    const std::string afterFirst = saved();
+    session().apply(cSetBasics{2});
+    place(cObject::Kind::Unit, 9, freeCell(0));
+    const std::string afterThird = saved();
+    const cEditHistory& history = session().history();
+    ASSERT_EQ(history.stepCount(), 3u);
+    EXPECT_EQ(history.stepName(1), "Basics");
+    EXPECT_EQ(history.savedPosition(), std::optional<size_t>(1));
+
+    struct Jump {
+        size_t to;
+        const std::string& expected;
+        bool modified;
+    };
+    for (const Jump& jump : {Jump{0, loaded, true}, Jump{3, afterThird, true}, Jump{1, afterFirst, false}}) {
+        changes.clear();
+        ASSERT_TRUE(session().jumpTo(jump.to)) << jump.to;
+        EXPECT_EQ(history.position(), jump.to);
+        EXPECT_EQ(saved(), jump.expected) << jump.to;
+        EXPECT_EQ(document().modified(), jump.modified) << jump.to;
+        EXPECT_EQ(changes, std::vector<cSessionChange>{cSessionChange::DocumentEdited}) << jump.to;
+    }
+    changes.clear();
+    EXPECT_FALSE(session().jumpTo(1)) << "already there";
+    EXPECT_FALSE(session().jumpTo(4)) << "past the last step";
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(history.position(), 1u);
 }
 
 TEST_F(cSessionHistoryTest, AnEditThatChangesNothingRecordsNoStep) {

@@ -108,6 +108,18 @@ void EditorFixture::mouse(wxEventType type, int x, int y, int wheelRotation)
     panel->GetEventHandler()->ProcessEvent(event);
 }
 
+void EditorFixture::mouseAtCell(wxEventType type, uint16_t cell, bool leftDown, bool control)
+{
+    const wxPoint at = cellPoint(cell % 64, cell / 64);
+    wxMouseEvent event(type);
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.m_leftDown = leftDown;
+    event.m_controlDown = control;
+    event.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(event);
+}
+
 wxPoint EditorFixture::cellPoint(int column, int row) const
 {
     const cScreenPlayfield& view = editor->renderers().playfield();

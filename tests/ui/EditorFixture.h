@@ -47,6 +47,9 @@ protected:
     void command(int id);
     // A mouse event of `type` at panel pixel (x, y).
     void mouse(wxEventType type, int x, int y, int wheelRotation = 0);
+    // A mouse event of `type` in the middle of the map cell, with the left
+    // button down or up and Ctrl held or not: the steps of a drag.
+    void mouseAtCell(wxEventType type, uint16_t cell, bool leftDown, bool control = false);
     // The panel pixel in the middle of map cell (column, row) at the current view and zoom.
     wxPoint cellPoint(int column, int row) const;
     // An empty sand cell of the visible play area (where the cell menu is

@@ -96,7 +96,8 @@ TEST_F(FrameTest, PaletteShowsEveryToolAtTheDefaultSize)
     frame->Layout();
     frame->sidePanel->Layout();
     std::map<int, wxBitmapToggleButton*> tools = paletteTools(*frame);
-    ASSERT_EQ(tools.size(), 38u);
+    ASSERT_EQ(tools.size(), 41u);
+    EXPECT_EQ(tools[cToolPalette::firstBrush + 1]->GetToolTipText(), "Spice Bloom brush (Ctrl+drag erases)");
     EXPECT_EQ(tools[3000 + 17]->GetToolTipText(), "Yard");
     EXPECT_EQ(tools[3040 + 9]->GetToolTipText(), "Tank");
     EXPECT_EQ(tools[3065]->GetToolTipText(), "Worm");

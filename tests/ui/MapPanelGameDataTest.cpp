@@ -235,19 +235,10 @@ TEST_F(MapPanelGameDataTest, DraggedWallOfSixCellsIsOneEdit)
     int edits = 0;
     const int key = session().subscribe([&](cSessionChange change) { edits += change == cSessionChange::DocumentEdited; });
 
-    const auto send = [&](wxEventType type, uint16_t cell, bool leftDown) {
-        const wxPoint at = cellPoint(cell % 64, cell / 64);
-        wxMouseEvent event(type);
-        event.m_x = at.x;
-        event.m_y = at.y;
-        event.m_leftDown = leftDown;
-        event.SetEventObject(panel);
-        panel->GetEventHandler()->ProcessEvent(event);
-    };
-    send(wxEVT_LEFT_DOWN, start, true);
+    mouseAtCell(wxEVT_LEFT_DOWN, start, true);
     for (int k = 1; k < 6; ++k)
-        send(wxEVT_MOTION, uint16_t(start + k), true);
-    send(wxEVT_LEFT_UP, uint16_t(start + 5), false);
+        mouseAtCell(wxEVT_MOTION, uint16_t(start + k), true);
+    mouseAtCell(wxEVT_LEFT_UP, uint16_t(start + 5), false);
     session().unsubscribe(key);
 
     EXPECT_EQ(edits, 1);
