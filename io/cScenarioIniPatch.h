@@ -43,6 +43,7 @@ private:
                       const std::string& now);
     void setIfChanged(const std::string& section, const std::string& key, int was, int now);
     int lowestFree(const std::set<int>& used, int from) const;
+    int keyFor(const std::string& wanted, const std::set<int>& used, int from) const;
     template <typename Entry, typename Format>
     void patchList(const char* section, const std::vector<Entry>& was, const std::vector<Entry>& now, int firstKey,
                    Format format);
