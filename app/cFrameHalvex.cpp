@@ -104,7 +104,8 @@ cFrameHalvex::~cFrameHalvex() { mSession.unsubscribe(mSubscription); }
 void cFrameHalvex::onSessionChange(cSessionChange change) {
     updateTitle();
     updateEditMenu();
-    if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited)
+    if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited ||
+        change == cSessionChange::ProblemsChanged)
         showProblemCount();
     if (change == cSessionChange::DocumentReplaced)
         viewUpdate();

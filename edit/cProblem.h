@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/cEdit.h"
 #include "model/cObject.h"
 
 #include <optional>
@@ -18,6 +19,10 @@ struct cProblem {
     std::optional<int> cell;
     cObjectId object = noObjectId; // the object the problem is about, if any
     std::string message;
+    // The edit that mends the problem, when it has a sound one; `fixCaution`
+    // tells what the game will do differently once it is made.
+    std::optional<cEdit> fix;
+    std::string fixCaution;
 
     std::string severityName() const { return severity == Severity::Error ? "error" : "warning"; }
 

@@ -1,8 +1,12 @@
 #include "edit/cScenarioChecker.h"
 
 #include "edit/cScenarioCounts.h"
+#include "edit/moveInsidePlayArea.h"
+#include "formats/PakFile.h"
+#include "formats/splitCommas.h"
 #include "io/cScenarioText.h"
 #include "game/cGameNames.h"
+#include "game/cScenarioFileName.h"
 #include "game/cStructureType.h"
 #include "io/cScenarioIniValues.h"
 #include "model/cGameContext.h"
@@ -12,6 +16,7 @@
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -23,6 +28,11 @@ using Severity = cProblem::Severity;
 
 constexpr size_t kTeamSlots = 16;
 constexpr size_t kListBuffer = 126;
+constexpr size_t kTeamMovementField = 2;
+// A team line's fifth field ends at a comma for the engines that need one.
+constexpr size_t kTeamCommasNeeded = 5;
+const char* const kTeams = "TEAMS";
+const char* const kMaxUnitsTypo = "MaxUnits";
 
 template <typename Visit>
 void forEachObject(const cScenario& scenario, Visit&& visit) {
@@ -48,6 +58,38 @@ cProblem problem(Severity severity, const char* rule, const std::string& message
 
 bool fits16Bits(long value) { return value >= -32768 && value <= 65535; }
 
+// The latest units of the pool, as many as it holds too many.
+std::optional<cEdit> removeSurplusUnits(const cScenario& scenario, cScenarioCounts::Pool pool, size_t surplus) {
+    std::vector<cObjectId> ids;
+    forEachObject(scenario, [&](const cObject& object) {
+        if (object.isUnit() && cScenarioCounts::poolOf(object.typeIndex) == pool)
+            ids.push_back(object.id);
+    });
+    if (ids.empty())
+        return std::nullopt;
+    ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(std::min(surplus, ids.size())));
+    return cEdit(cDeleteObjects{ids});
+}
+
+// The reinforcement takes the lowest slot no other one's key names; saving
+// writes it under that key.
+std::optional<cEdit> rekeyReinforcement(const cScenario& scenario, size_t index) {
+    std::set<int> used;
+    for (size_t other = 0; other < scenario.reinforcements.size(); ++other)
+        if (other != index && !scenario.reinforcements[other].key.empty())
+            used.insert(std::atoi(scenario.reinforcements[other].key.c_str()));
+    for (int slot = 0; slot < cReinforcement::slots; ++slot)
+        if (!used.count(slot)) {
+            cSetReinforcements edit{scenario.reinforcements};
+            edit.entries[index].key = std::to_string(slot);
+            edit.entries[index].sourceLine = 0;
+            return cEdit(edit);
+        }
+    return std::nullopt;
+}
+
+std::string missionText(int mission) { return "mission " + std::to_string(mission); }
+
 } // namespace
 
 std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
@@ -61,6 +103,8 @@ std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
     checkMapLists(scenario, problems);
     checkValues(scenario, problems);
     checkHumanHouse(scenario, problems);
+    checkTeamLines(scenario, problems);
+    checkMaxUnitKeys(scenario, problems);
     checkNames(loadWarnings, problems);
     return problems;
 }
@@ -86,11 +130,15 @@ void cScenarioChecker::checkUnitSlots(const cScenario& scenario, std::vector<cPr
         const auto pool = static_cast<cScenarioCounts::Pool>(index);
         const size_t count = counts.used(pool);
         const size_t slots = cScenarioCounts::slots(pool);
-        if (count > slots)
-            problems.push_back(problem(Severity::Error, "unit-slots",
-                                       std::to_string(count) + " " + cScenarioCounts::poolName(pool) +
-                                           " (units and reinforcements); the game holds " + std::to_string(slots) +
-                                           " and drops the rest"));
+        if (count <= slots)
+            continue;
+        cProblem found = problem(Severity::Error, "unit-slots",
+                                 std::to_string(count) + " " + cScenarioCounts::poolName(pool) +
+                                     " (units and reinforcements); the game holds " + std::to_string(slots) +
+                                     " and drops the rest");
+        if (pool == cScenarioCounts::Pool::Sandworm)
+            found.fix = removeSurplusUnits(scenario, pool, count - slots);
+        problems.push_back(found);
     }
 }
 
@@ -122,15 +170,18 @@ void cScenarioChecker::checkLists(const cScenario& scenario, std::vector<cProble
                                    std::to_string(scenario.teams.size()) +
                                        " teams; the game keeps 16 and drops the rest"));
     std::set<int> keys;
-    for (const cReinforcement& reinforcement : scenario.reinforcements) {
+    for (size_t index = 0; index < scenario.reinforcements.size(); ++index) {
+        const cReinforcement& reinforcement = scenario.reinforcements[index];
         if (reinforcement.key.empty())
             continue;
         const int slot = std::atoi(reinforcement.key.c_str());
-        if (slot < 0 || slot >= cReinforcement::slots)
-            problems.push_back(problem(Severity::Error, "reinforcement-key",
-                                       "reinforcement " + reinforcement.key +
-                                           ": the game keeps reinforcements in slots 0-15 and writes past them"));
-        else if (!keys.insert(slot).second)
+        if (slot < 0 || slot >= cReinforcement::slots) {
+            cProblem found = problem(Severity::Error, "reinforcement-key",
+                                     "reinforcement " + reinforcement.key +
+                                         ": the game keeps reinforcements in slots 0-15 and writes past them");
+            found.fix = rekeyReinforcement(scenario, index);
+            problems.push_back(found);
+        } else if (!keys.insert(slot).second)
             problems.push_back(problem(Severity::Warning, "reinforcement-key",
                                        "reinforcement " + reinforcement.key + " takes slot " + std::to_string(slot) +
                                            " as an earlier one does; the game puts the later one in that slot in place of the earlier"));
@@ -145,23 +196,52 @@ void cScenarioChecker::checkPlayArea(const cScenario& scenario, std::vector<cPro
     if (scenario.mapScale < 0 || scenario.mapScale > 2)
         return;
     const cPlayArea area = scenario.game().playArea(scenario.mapScale);
+    const std::string engine = mTarget.engine.name();
     forEachObject(scenario, [&](const cObject& object) {
         if (area.holds(object.position))
             return;
         const cStructure* structure = object.isStructure() ? static_cast<const cStructure*>(&object) : nullptr;
         if (structure && (structure->isSlab() || structure->isWall()))
             problems.push_back(problem(Severity::Error, "outside-play-area",
-                                       objectName(object) + " lies outside the play area; the game does not place it",
+                                       objectName(object) + " lies outside the play area; " + engine +
+                                           " does not place it",
                                        &object));
         else if (structure)
             problems.push_back(problem(Severity::Warning, "outside-play-area",
-                                       objectName(object) + " lies outside the play area", &object));
-        else
-            problems.push_back(problem(Severity::Warning, "outside-play-area",
-                                       objectName(object) +
-                                           " lies outside the play area; from the third mission on the game removes it",
+                                       objectName(object) + " lies outside the play area; " + engine + " places it",
                                        &object));
+        else {
+            cProblem found = unitOutside(object);
+            if (std::optional<cMoveObjects> move = moveInsidePlayArea(scenario, object, area, mNames))
+                found.fix = *move;
+            problems.push_back(found);
+        }
     });
+}
+
+// The 1.0 unit loader has no position check; the v1.07 one drops a unit
+// outside the play area from a mission counter on, which the engines built
+// after it kept.
+cProblem cScenarioChecker::unitOutside(const cObject& unit) const {
+    const std::string engine = mTarget.engine.name();
+    const std::string outside = objectName(unit) + " lies outside the play area; ";
+    const std::optional<int> firstDropping = mTarget.engine.firstMissionDroppingUnitsOutside();
+    // Whether an engine's behaviour is known does not depend on the mission.
+    if (!mTarget.engine.keepsUnitOutsidePlayArea(cScenarioFileName::firstMission).has_value())
+        return problem(Severity::Warning, "outside-play-area",
+                       outside + "what " + engine + " does with such a unit is not known", &unit);
+    if (!firstDropping)
+        return problem(Severity::Warning, "outside-play-area", outside + engine + " keeps it in every mission", &unit);
+    const std::string rule = engine + " removes such units from " + missionText(*firstDropping) + " on";
+    if (!mTarget.mission)
+        return problem(Severity::Warning, "outside-play-area",
+                       outside + rule + "; the file name tells no mission, so this depends on where it is played",
+                       &unit);
+    if (*mTarget.engine.keepsUnitOutsidePlayArea(*mTarget.mission))
+        return problem(Severity::Warning, "outside-play-area",
+                       outside + engine + " keeps it at " + missionText(*mTarget.mission) + "; " + rule, &unit);
+    return problem(Severity::Error, "outside-play-area",
+                   outside + engine + " removes it at " + missionText(*mTarget.mission) + " (" + rule + ")", &unit);
 }
 
 // The game checks a structure's top-left cell only and drops the later object.
@@ -187,10 +267,12 @@ void cScenarioChecker::checkOverlap(const cScenario& scenario, std::vector<cProb
             const int cell = object.position + game.layoutTile(layout, k);
             const auto [found, isNew] = structureCells.emplace(cell, &object);
             if (!isNew && found->second != &object) {
-                problems.push_back(problem(Severity::Error, "overlap",
+                cProblem overlap = problem(Severity::Error, "overlap",
                                            objectName(object) + " overlaps " + objectName(*found->second) +
                                                "; the game drops the later one",
-                                           &object));
+                                           &object);
+                overlap.fix = cEdit(cDeleteObjects{{object.id}});
+                problems.push_back(overlap);
                 break;
             }
         }
@@ -247,10 +329,86 @@ void cScenarioChecker::checkHumanHouse(const cScenario& scenario, std::vector<cP
                                    std::to_string(humans) + " houses have Brain=Human; the game needs exactly one"));
 }
 
+// A team is judged by its line as written; one made or given another
+// movement in the editor, by the line saving writes for it.
+void cScenarioChecker::checkTeamLines(const cScenario& scenario, std::vector<cProblem>& problems) const {
+    std::map<size_t, std::string> written;
+    if (mSource)
+        for (const IniEntry& entry : mSource->text.entries(kTeams))
+            if (!entry.commentedOut)
+                written.emplace(entry.line, entry.value);
+    const cScenarioIniValues values(mNames);
+    const std::vector<std::string> movements = mNames.movements();
+    const std::string engine = mTarget.engine.name();
+    for (size_t index = 0; index < scenario.teams.size(); ++index) {
+        const cTeam& team = scenario.teams[index];
+        const auto found = team.sourceLine ? written.find(team.sourceLine) : written.end();
+        std::string line = found != written.end() ? found->second : values.team(team);
+        std::vector<std::string> fields = splitCommas(line);
+        if (fields.size() <= kTeamMovementField || mNames.movement(fields[kTeamMovementField]) != team.movement) {
+            line = values.team(team);
+            fields = splitCommas(line);
+        }
+        const std::string label = "team " + (team.key.empty() ? "#" + std::to_string(index + 1) : team.key) + " (" +
+                                  line + ")";
+        if (mTarget.engine.needsCommaAfterFifthTeamField() &&
+            static_cast<size_t>(std::count(line.begin(), line.end(), ',')) < kTeamCommasNeeded) {
+            problems.push_back(problem(Severity::Warning, "team-line",
+                                       label + ": " + engine +
+                                           " loads no team line without a comma after its fifth field; it skips the team"));
+            continue;
+        }
+        const std::string& movement = fields[kTeamMovementField];
+        if (!mTarget.engine.readMovement(movement, movements, mTarget.originalCampaign).loaded)
+            problems.push_back(problem(Severity::Warning, "team-movement",
+                                       label + ": \"" + movement + "\" is no movement " + engine +
+                                           " knows; it skips the team"));
+    }
+}
+
+// The shipped scenarios write "MaxUnits" for some houses; the game finds
+// only "MaxUnit" and gives such a house its default limit.
+void cScenarioChecker::checkMaxUnitKeys(const cScenario& scenario, std::vector<cProblem>& problems) const {
+    if (!mSource || mTarget.engine.readsMaxUnitsKey(mTarget.originalCampaign))
+        return;
+    for (int index = 0; index < cScenario::houseCount; ++index) {
+        const std::string section = mNames.houseName(index);
+        const std::optional<IniEntry> typo = mSource->text.find(section, kMaxUnitsTypo);
+        if (!typo || mSource->text.find(section, "MaxUnit"))
+            continue;
+        const cHouse& house = scenario.house(index);
+        const int meant = static_cast<uint16_t>(std::atoi(typo->value.c_str()));
+        if (house.maxUnit != cHouse::gameDefaultMaxUnit || meant == house.maxUnit)
+            continue;
+        cProblem found = problem(Severity::Warning, "max-unit-key",
+                                 "[" + section + "] " + typo->name + "=" + typo->value + ": " + mTarget.engine.name() +
+                                     " reads only the key MaxUnit and gives the house " +
+                                     std::to_string(house.maxUnit) + " units at most");
+        found.fix = cEdit(cSetHouses{{{index, cSetHouses::Settings{house.credits, house.quota, meant, house.brain}}}});
+        problems.push_back(found);
+    }
+}
+
+// What the target makes of a team's movement and of "MaxUnits" is told by
+// the rules above, not by the load's warnings about them; a name the target
+// mends is no problem for it.
+bool cScenarioChecker::toldByOwnRule(const cLoadWarning& warning) const {
+    const size_t open = warning.message.find('"');
+    const size_t close = open == std::string::npos ? open : warning.message.find('"', open + 1);
+    const std::string quoted = close == std::string::npos ? "" : warning.message.substr(open + 1, close - open - 1);
+    return lowercaseName(warning.key) == lowercaseName(kMaxUnitsTypo) ||
+           (warning.section == kTeams && warning.message.find("movement") != std::string::npos) ||
+           mTarget.engine.mendsTypo(warning.key, mTarget.originalCampaign) ||
+           mTarget.engine.mendsTypo(quoted, mTarget.originalCampaign);
+}
+
 void cScenarioChecker::checkNames(const std::vector<cLoadWarning>& loadWarnings, std::vector<cProblem>& problems) const {
-    for (const cLoadWarning& warning : loadWarnings)
+    for (const cLoadWarning& warning : loadWarnings) {
+        if (toldByOwnRule(warning))
+            continue;
         if (warning.message.find("matches no") != std::string::npos ||
             warning.message.find("is not \"") != std::string::npos ||
             warning.message.find("not known") != std::string::npos)
             problems.push_back(problem(Severity::Warning, "unknown-name", warning.text()));
+    }
 }

@@ -1,5 +1,7 @@
 #include "edit/cScenarioState.h"
 
+#include <algorithm>
+
 #include "model/cHouse.h"
 #include "model/cMapGrid.h"
 #include "model/cScenario.h"
@@ -299,6 +301,15 @@ void writeRows(cScenario& scenario,
     }
 }
 
+// An entry's key and line are not part of its value, but a change of key is
+// a change of what saving writes (the checker's mend of a reinforcement key).
+template <typename Entry>
+bool sameEntries(const std::vector<Entry>& a, const std::vector<Entry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Entry& x, const Entry& y) {
+        return x == y && x.key == y.key && x.sourceLine == y.sourceLine;
+    });
+}
+
 } // namespace
 
 bool cScenarioState::Settings::operator==(const Settings& o) const {
@@ -306,7 +317,7 @@ bool cScenarioState::Settings::operator==(const Settings& o) const {
            cursorPos == o.cursorPos && loseFlags == o.loseFlags && winFlags == o.winFlags &&
            fieldList == o.fieldList && bloomList == o.bloomList && specialList == o.specialList &&
            losePicture == o.losePicture && briefPicture == o.briefPicture && winPicture == o.winPicture &&
-           reinforcements == o.reinforcements && teams == o.teams && choam == o.choam;
+           sameEntries(reinforcements, o.reinforcements) && sameEntries(teams, o.teams) && choam == o.choam;
 }
 
 bool cScenarioState::Unit::operator==(const Unit& o) const {

@@ -53,6 +53,13 @@ std::optional<cScenarioFileName> cScenarioFileName::parse(const std::string& fil
     return cScenarioFileName(letter, *number);
 }
 
+std::optional<int> cScenarioFileName::missionOf(const std::string& path) {
+    const size_t folderEnd = path.find_last_of("/\\");
+    const std::optional<cScenarioFileName> name =
+        parse(folderEnd == std::string::npos ? path : path.substr(folderEnd + 1));
+    return name ? std::optional<int>(name->mission()) : std::nullopt;
+}
+
 cScenarioFileName cScenarioFileName::firstOfMission(char houseLetter, int mission) {
     if (!isScenarioHouse(houseLetter))
         throw std::out_of_range(std::string("no scenarios for house letter ") + houseLetter);

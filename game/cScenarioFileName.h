@@ -17,6 +17,9 @@ public:
 
     // The name in any case, or nothing when it is no scenario the game opens.
     static std::optional<cScenarioFileName> parse(const std::string& fileName);
+    // The mission counter at which the game plays the file a path or archive
+    // member name ends in; nothing when it is no scenario the game opens.
+    static std::optional<int> missionOf(const std::string& path);
     // The first file of a mission; throws std::out_of_range for a house other
     // than H, A or O or a mission outside 1 to 9.
     static cScenarioFileName firstOfMission(char houseLetter, int mission);

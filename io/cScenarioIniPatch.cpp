@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -18,6 +19,10 @@ const char* const kStructures = "STRUCTURES";
 const char* const kTeams = "TEAMS";
 const char* const kReinforcements = "REINFORCEMENTS";
 const char* const kChoam = "CHOAM";
+// The misspelt unit limit of some shipped houses: a limit written for such a
+// house takes the place of its line.
+const char* const kMaxUnitsTypo = "MaxUnits";
+const char* const kMaxUnit = "MaxUnit";
 
 // The loader's rule: "GEN" and a cell other than 0 is the short form.
 bool isGenKey(const std::string& key) { return key.compare(0, 3, "GEN") == 0 && std::atoi(key.c_str() + 3) != 0; }
@@ -61,6 +66,8 @@ void cScenarioIniPatch::patchSettings(const cScenarioReadState& source) {
             if (source.housesHeldAnything[setting.house])
                 mText.remove(setting.section, setting.key);
         } else if (setting.value != source.settings[i].value) {
+            if (std::string_view(setting.key) == kMaxUnit && !mText.find(setting.section, kMaxUnit))
+                mText.remove(setting.section, kMaxUnitsTypo);
             mText.setValue(setting.section, setting.key, setting.value);
         }
     }
@@ -88,6 +95,14 @@ int cScenarioIniPatch::lowestFree(const std::set<int>& used, int from) const {
     while (used.count(number))
         ++number;
     return number;
+}
+
+// A new entry that names a key no other entry takes keeps it (the checker's
+// mend of a reinforcement key beyond the game's slots chooses one).
+int cScenarioIniPatch::keyFor(const std::string& wanted, const std::set<int>& used, int from) const {
+    if (!wanted.empty() && !used.count(std::atoi(wanted.c_str())))
+        return std::atoi(wanted.c_str());
+    return lowestFree(used, from);
 }
 
 // Entries are matched by the line they were read from: an entry that keeps
@@ -119,7 +134,7 @@ void cScenarioIniPatch::patchList(const char* section, const std::vector<Entry>&
     for (const Entry& entry : now) {
         if (entry.sourceLine && byLine.count(entry.sourceLine))
             continue;
-        const int key = lowestFree(usedKeys, firstKey);
+        const int key = keyFor(entry.key, usedKeys, firstKey);
         usedKeys.insert(key);
         mText.addKey(section, std::to_string(key), format(entry));
     }

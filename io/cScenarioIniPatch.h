@@ -39,6 +39,7 @@ private:
     void addUnit(const cUnit& unit);
     void addStructure(const cStructure& structure);
     int lowestFree(const std::set<int>& used, int from) const;
+    int keyFor(const std::string& wanted, const std::set<int>& used, int from) const;
     template <typename Entry, typename Format>
     void patchList(const char* section, const std::vector<Entry>& was, const std::vector<Entry>& now, int firstKey,
                    Format format);

@@ -16,6 +16,7 @@ cSessionRenderers::cSessionRenderers(cSession& session) : mSession(session), mCo
         case cSessionChange::DocumentSaved:
         case cSessionChange::PendingChanged:
         case cSessionChange::SelectionChanged:
+        case cSessionChange::ProblemsChanged:
             break;
         }
     });

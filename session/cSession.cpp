@@ -3,6 +3,7 @@
 #include "edit/cPlacementRule.h"
 #include "edit/cScenarioChecker.h"
 #include "game/cGameNames.h"
+#include "game/cScenarioFileName.h"
 #include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
 #include "model/cHouse.h"
@@ -19,7 +20,8 @@ const char* const kNewUnitOrder = "Area Guard";
 
 } // namespace
 
-cSession::cSession(cGameData& game) : mGame(game), mDocument(makeNewScenario(0)) {
+cSession::cSession(cGameData& game)
+    : mGame(game), mDocument(makeNewScenario(0)), mEngine(cEngineTarget::ofExecutable(game.exe().version())) {
     mHistory.reset({cScenarioState::capture(*mDocument), mSource, mSourceText});
     markModified();
     findProblems();
@@ -261,8 +263,20 @@ int cSession::subscribe(Listener listener) {
 
 void cSession::unsubscribe(int key) { mListeners.erase(key); }
 
+cCheckTarget cSession::checkTarget() const {
+    const std::optional<int> named = cScenarioFileName::missionOf(mSource.name);
+    const bool shipped = named && mSource.kind == cScenarioSource::Kind::GameArchive;
+    return {mEngine, mChosenMission ? mChosenMission : named, shipped};
+}
+
+void cSession::setCheckTarget(cEngineTarget engine, std::optional<int> mission) {
+    mEngine = engine;
+    mChosenMission = mission;
+    notify(cSessionChange::ProblemsChanged);
+}
+
 void cSession::findProblems() {
-    mProblems = cScenarioChecker(mGame.names(), mSourceText.get()).check(*mDocument, mLoadWarnings);
+    mProblems = cScenarioChecker(mGame.names(), mSourceText.get(), checkTarget()).check(*mDocument, mLoadWarnings);
 }
 
 void cSession::notify(cSessionChange change) {
@@ -270,6 +284,8 @@ void cSession::notify(cSessionChange change) {
         pruneSelection();
         findProblems();
     }
+    if (change == cSessionChange::ProblemsChanged)
+        findProblems();
     // A listener may unsubscribe while it is told.
     const std::map<int, Listener> listeners = mListeners;
     for (const auto& entry : listeners)

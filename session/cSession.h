@@ -4,6 +4,7 @@
 #include "edit/cEditHistory.h"
 #include "edit/cPlacement.h"
 #include "edit/cProblem.h"
+#include "edit/cCheckTarget.h"
 #include "io/cLoadWarning.h"
 #include "io/cScenarioSource.h"
 #include "model/cObject.h"
@@ -96,6 +97,13 @@ public:
     // What the checker of the game's limits finds in the open scenario; found
     // again whenever it is opened or changed, before the listeners are told.
     const std::vector<cProblem>& problems() const { return mProblems; }
+    // What the checker judges for: the engine (at first the one of the
+    // loaded DUNE2.EXE) and the mission counter, which the open scenario's
+    // file name tells unless one is chosen.
+    cCheckTarget checkTarget() const;
+    // Nothing for `mission` takes it from the file name again. The problems
+    // are found again and the listeners told.
+    void setCheckTarget(cEngineTarget engine, std::optional<int> mission);
 
     // The scenario drawn in place of the open one while it is set (the New
     // Scenario dialog's landscape preview). Saving and editing never see it.
@@ -162,6 +170,8 @@ private:
     std::shared_ptr<const cScenarioText> mSourceText;
     std::vector<cLoadWarning> mLoadWarnings;
     std::vector<cProblem> mProblems;
+    cEngineTarget mEngine;
+    std::optional<int> mChosenMission;
     cEditHistory mHistory;
     std::unique_ptr<PendingChoice> mPendingChoice;
     std::unique_ptr<cObject> mPending;

@@ -8,4 +8,5 @@ enum class cSessionChange {
     PreviewChanged,     // a preview started, changed or ended
     PendingChanged,     // the object waiting to be placed, or the chosen house
     SelectionChanged,   // another object or cell is selected
+    ProblemsChanged,    // the checker judges for another engine or mission
 };

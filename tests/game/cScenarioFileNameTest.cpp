@@ -20,6 +20,14 @@ TEST(cScenarioFileName, MissionOfEachFileNumber) {
     }
 }
 
+TEST(cScenarioFileName, MissionOfAPathOrMember) {
+    EXPECT_EQ(cScenarioFileName::missionOf("/home/me/mods/scenh013.ini"), 5);
+    EXPECT_EQ(cScenarioFileName::missionOf("C:\\DUNE2\\SCENO022.INI"), 9);
+    EXPECT_EQ(cScenarioFileName::missionOf("SCENA001.INI"), 1);
+    for (const char* none : {"", "mine.ini", "/SCENA001.INI/x", "SCENF002.INI", "SCENA023.INI"})
+        EXPECT_FALSE(cScenarioFileName::missionOf(none)) << none;
+}
+
 TEST(cScenarioFileName, FirstFileOfEachMissionAndBack) {
     const int firstNumbers[] = {1, 2, 5, 8, 11, 14, 17, 20, 22};
     for (int mission = 1; mission <= 9; ++mission) {

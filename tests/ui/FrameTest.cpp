@@ -20,6 +20,8 @@
 #include "ui/cPanelSurface.h"
 
 #include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/statusbr.h>
@@ -172,6 +174,48 @@ TEST_F(FrameTest, ProblemsWindowFollowsEditsAndLeadsToTheObject)
 
     session().apply(cDeleteObjects{session().selection()});
     EXPECT_TRUE(problemRows("overlap").empty());
+}
+
+// The Problems window checks for the engine and mission chosen in it, and
+// makes a row's fix as a step Undo takes back.
+TEST_F(FrameTest, ProblemsWindowChoosesTheEngineAndFixes)
+{
+    ASSERT_TRUE(startEditor());
+    command(cFrameHalvex::ID_PROBLEMS);
+    cDialogProblems& window = *frame->problemsWindow;
+    fixtures::stageDocument(session(), [&](cScenario& s) {
+        s.mapScale = 1;
+        s.house(0).addUnit(0, 256, 100, 0, 0);
+    });
+    const auto choose = [](wxChoice* choice, int item) {
+        choice->SetSelection(item);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        choice->GetEventHandler()->ProcessEvent(event);
+    };
+    choose(window.targetChoice, 2);
+    choose(window.missionChoice, 5);
+    EXPECT_EQ(session().checkTarget().engine.name(), std::string("OpenDUNE"));
+    EXPECT_EQ(session().checkTarget().mission, 5);
+    EXPECT_NE(window.heading->GetLabel().Find("for OpenDUNE"), wxNOT_FOUND);
+    long row = -1;
+    for (long r = 0; r < window.list->GetItemCount(); ++r)
+        if (window.list->GetItemText(r, 3).Find("OpenDUNE removes it at mission 5") != wxNOT_FOUND)
+            row = r;
+    ASSERT_NE(row, -1);
+    EXPECT_EQ(window.list->GetItemText(row, 0), "error");
+
+    const auto rowsSaying = [&](const wxString& text) {
+        int count = 0;
+        for (long r = 0; r < window.list->GetItemCount(); ++r)
+            count += window.list->GetItemText(r, 3).Find(text) != wxNOT_FOUND;
+        return count;
+    };
+    window.fixRow(row);
+    EXPECT_EQ(session().history().undoName(), "Move Lifter");
+    EXPECT_EQ(rowsSaying("lies outside the play area"), 0);
+    session().undo();
+    EXPECT_EQ(rowsSaying("OpenDUNE removes it at mission 5"), 1);
 }
 
 // The exported picture is the one halvex-cli renders: the play area at the zoom.

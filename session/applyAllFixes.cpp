@@ -1,0 +1,34 @@
+#include "session/applyAllFixes.h"
+
+#include "session/cSession.h"
+
+namespace {
+
+// The first problem at or after `from` whose fix is wanted.
+size_t nextFixable(const std::vector<cProblem>& problems, size_t from, const std::string& rule) {
+    while (from < problems.size() && !(problems[from].fix && (rule.empty() || problems[from].rule == rule)))
+        ++from;
+    return from;
+}
+
+} // namespace
+
+// A fix that changes nothing leaves its problem in place: the walk passes
+// over it; and no more fixes are made than there were problems, so that the
+// walk ends whatever a fix leaves behind.
+size_t applyAllFixes(cSession& session, const std::string& rule) {
+    const size_t most = session.problems().size();
+    size_t made = 0;
+    size_t at = nextFixable(session.problems(), 0, rule);
+    while (at < session.problems().size() && made < most) {
+        const size_t stepsBefore = session.history().undoCount();
+        const cEdit fix = *session.problems()[at].fix;
+        session.apply(fix);
+        if (session.history().undoCount() != stepsBefore)
+            ++made;
+        else
+            ++at;
+        at = nextFixable(session.problems(), at, rule);
+    }
+    return made;
+}
