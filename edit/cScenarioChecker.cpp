@@ -342,10 +342,11 @@ void cScenarioChecker::checkTeamLines(const cScenario& scenario, std::vector<cPr
     const std::string engine = mTarget.engine.name();
     for (size_t index = 0; index < scenario.teams.size(); ++index) {
         const cTeam& team = scenario.teams[index];
+        // The line as written while it still says what the team holds.
         const auto found = team.sourceLine ? written.find(team.sourceLine) : written.end();
         std::string line = found != written.end() ? found->second : values.team(team);
         std::vector<std::string> fields = splitCommas(line);
-        if (fields.size() <= kTeamMovementField || mNames.movement(fields[kTeamMovementField]) != team.movement) {
+        if (fields.size() <= kTeamMovementField || fields[kTeamMovementField] != team.movement) {
             line = values.team(team);
             fields = splitCommas(line);
         }
@@ -358,11 +359,18 @@ void cScenarioChecker::checkTeamLines(const cScenario& scenario, std::vector<cPr
                                            " loads no team line without a comma after its fifth field; it skips the team"));
             continue;
         }
-        const std::string& movement = fields[kTeamMovementField];
-        if (!mTarget.engine.readMovement(movement, movements, mTarget.originalCampaign).loaded)
-            problems.push_back(problem(Severity::Warning, "team-movement",
-                                       label + ": \"" + movement + "\" is no movement " + engine +
-                                           " knows; it skips the team"));
+        if (mTarget.engine.readMovement(team.movement, movements, mTarget.originalCampaign).loaded)
+            continue;
+        cProblem skipped = problem(Severity::Warning, "team-movement",
+                                 label + ": \"" + team.movement + "\" is no movement " + engine +
+                                     " knows; it skips the team");
+        if (const std::optional<std::string> meant = cEngineTarget::meantMovement(team.movement, movements)) {
+            std::vector<cTeam> teams = scenario.teams;
+            teams[index].movement = *meant;
+            skipped.fix = cEdit(cSetTeams{teams});
+            skipped.fixCaution = "the game will then field this team";
+        }
+        problems.push_back(skipped);
     }
 }
 

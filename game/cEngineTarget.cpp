@@ -118,11 +118,18 @@ cEngineTarget::MovementReading cEngineTarget::readMovement(const std::string& wr
     if (std::optional<std::string> name = gameNameOf(lowered, gameNames))
         return {true, *name};
     if (mEngine == eEngine::duneLegacy || mendsTypo(written, originalCampaign))
-        for (const auto& typo : kShortMovements)
-            if (lowered == typo.written)
-                if (std::optional<std::string> name = gameNameOf(typo.meant, gameNames))
-                    return {true, *name};
+        if (std::optional<std::string> name = meantMovement(written, gameNames))
+            return {true, *name};
     return {};
+}
+
+std::optional<std::string> cEngineTarget::meantMovement(const std::string& written,
+                                                        const std::vector<std::string>& gameNames) {
+    const std::string lowered = lowercaseName(written);
+    for (const auto& typo : kShortMovements)
+        if (lowered == typo.written)
+            return gameNameOf(typo.meant, gameNames);
+    return std::nullopt;
 }
 
 bool cEngineTarget::needsCommaAfterFifthTeamField() const {

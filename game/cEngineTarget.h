@@ -50,6 +50,10 @@ public:
     // `originalCampaign`: the scenario is one of the game's own 66.
     MovementReading readMovement(const std::string& written, const std::vector<std::string>& gameNames,
                                  bool originalCampaign) const;
+    // The game's movement a short spelling of the original campaign stands
+    // for ("Track" for "Tracked"); nothing for any other name.
+    static std::optional<std::string> meantMovement(const std::string& written,
+                                                    const std::vector<std::string>& gameNames);
     // Whether a team line needs a comma after its fifth field to be loaded.
     bool needsCommaAfterFifthTeamField() const;
     // Whether a house's "MaxUnits" key is read as its unit limit.
