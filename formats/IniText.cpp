@@ -23,10 +23,12 @@ std::string withoutCarriageReturns(std::string text) {
 
 // A name or value that would not read back as written is refused rather
 // than saved changed.
-void requireWritable(bool writable, const char* what, const std::string& text) {
+// `owner` names the section and key a value belongs to.
+void requireWritable(bool writable, const char* what, const std::string& text, const std::string& owner = "") {
     if (!writable)
         throw formats::Exception(kLocation, std::string("Cannot write the ") + what + " \"" + escapeControl(text) +
-                                                "\": it would not read back as written.");
+                                                "\"" + (owner.empty() ? "" : " of " + escapeControl(owner)) +
+                                                ": it would not read back as written.");
 }
 
 // The first of `candidates` whose name is exactly `wanted`, else the first.
@@ -180,9 +182,10 @@ void IniText::setValue(const std::string& section, const std::string& key, const
 // A quoted value stays quoted; a bare one gains quotes only when it needs
 // them. The line is read again, so its ranges follow the new text.
 void IniText::setValueAt(size_t line, const std::string& value) {
-    requireWritable(IniLineSyntax::isWritableValue(value), "value", value);
     Line& target = mLines[entryIndexAt(line)];
     const IniLineSyntax& syntax = target.syntax;
+    requireWritable(IniLineSyntax::isWritableValue(value), "value", value,
+                    "[" + mSections[target.section].name + "] " + syntax.name(target.readable));
     bool addQuotes = !syntax.quoted && IniLineSyntax::needsQuotes(value);
     target.readable.replace(syntax.valueStart, syntax.valueLength, addQuotes ? "\"" + value + "\"" : value);
     target.bytes = target.readable;
@@ -208,7 +211,7 @@ void IniText::removeAt(size_t line) {
 
 size_t IniText::addKey(const std::string& section, const std::string& key, const std::string& value) {
     requireWritable(IniLineSyntax::isWritableName(key), "key name", key);
-    requireWritable(IniLineSyntax::isWritableValue(value), "value", value);
+    requireWritable(IniLineSyntax::isWritableValue(value), "value", value, "[" + section + "] " + key);
     size_t sectionIndex = sectionFor(section);
     const std::string written = IniLineSyntax::needsQuotes(value) ? "\"" + value + "\"" : value;
     size_t index = newLine(key + "=" + written, sectionIndex);

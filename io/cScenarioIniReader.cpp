@@ -3,6 +3,7 @@
 #include "formats/IniFile.h"
 #include "formats/sixteenBitProblem.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -35,9 +36,17 @@ void cScenarioIniReader::warn(const std::string& section, const std::string& key
 }
 
 // A stand-in name is looked up again with every read of it; it is reported once.
-void cScenarioIniReader::warnStandIn(const std::string& section, const std::string& key, const std::string& message) {
+void cScenarioIniReader::warnStandIn(const std::string& section, const std::string& key, const std::string& message,
+                                     size_t line) {
     if (mReportedStandIns.insert({section, key}).second)
-        warn(section, key, message);
+        warn(section, key, message, line);
+}
+
+// The line of the first of `names` equal to `name`; lines[i] is the line of names[i].
+static size_t lineOfFirst(const std::vector<std::string>& names, const std::vector<size_t>& lines,
+                          const std::string& name) {
+    const size_t at = size_t(std::find(names.begin(), names.end(), name) - names.begin());
+    return at < lines.size() ? lines[at] : 0;
 }
 
 int cScenarioIniReader::toInt(const std::string& text) {
@@ -71,7 +80,8 @@ std::optional<std::string> cScenarioIniReader::resolveSection(const std::string&
     bool differs = false;
     const std::optional<std::string> found = match(mSectionNames, section, differs);
     if (differs)
-        warnStandIn(section, "", "read from the section \"" + *found + "\" (its letter case differs)");
+        warnStandIn(section, "", "read from the section \"" + *found + "\" (its letter case differs)",
+                    lineOfFirst(mSectionNames, mIni->sectionLines(), *found));
     if (found)
         mUsedSections.insert(*found);
     return found;
@@ -82,7 +92,8 @@ std::optional<std::string> cScenarioIniReader::resolveKey(const std::string& fil
     bool differs = false;
     const std::optional<std::string> found = match(keyNamesIn(fileSection), key, differs);
     if (differs)
-        warnStandIn(section, key, "read from the key \"" + *found + "\" (its letter case differs)");
+        warnStandIn(section, key, "read from the key \"" + *found + "\" (its letter case differs)",
+                    lineOfFirst(keyNamesIn(fileSection), mKeyLines[fileSection], *found));
     if (found)
         mUsedKeys.insert({fileSection, *found});
     return found;

@@ -67,7 +67,7 @@ private:
     static std::optional<std::string> match(const std::vector<std::string>& names, const std::string& wanted,
                                             bool& differs);
     const std::vector<std::string>& keyNamesIn(const std::string& fileSection);
-    void warnStandIn(const std::string& section, const std::string& key, const std::string& message);
+    void warnStandIn(const std::string& section, const std::string& key, const std::string& message, size_t line);
     std::optional<std::string> resolveSection(const std::string& section);
     std::optional<std::string> resolveKey(const std::string& fileSection, const std::string& section,
                                           const std::string& key);
