@@ -258,7 +258,7 @@ TEST_F(cScenarioAmigaTest, ATextTheIniFormCannotHoldIsRefusedWithItsKey) {
         cScenarioIniWriter(game.game().names()).text(amiga, nullptr);
         FAIL() << "written";
     } catch (const formats::Exception& e) {
-        EXPECT_EQ(e.message, "Cannot write the value \"a\\x0Ab\" of [BASIC] LosePicture: it would not read back as written.");
+        EXPECT_EQ(e.message, "Cannot write the value \"a\\x0ab\" of [BASIC] LosePicture: it would not read back as written.");
     }
 }
 

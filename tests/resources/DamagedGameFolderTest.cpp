@@ -2,6 +2,7 @@
 #include "fixtures/TempDir.h"
 #include "formats/Exception.h"
 #include "io/cScenarioLoader.h"
+#include "model/cScenario.h"
 #include "resources/cResources.h"
 #include "session/cGameData.h"
 
@@ -168,10 +169,10 @@ TEST(DamagedGameFolder, DamagedGraphicsMembersAreNamed) {
     const GameFolderBuilder::ShapeFile& units = intact.shapeFiles[5];
     ASSERT_EQ(units.name, "UNITS.SHP");
     const GameFileBuilder::Bytes shp = GameFileBuilder::shp(units.frames, units.table);
-    // Two frames: a 12-byte table, then frame 0's 10-byte header and its data.
+    // Two frames: a 14-byte table, then frame 0's 10-byte header and its data.
     expectRefused({"UNITS.SHP frame data destroyed", [](GameFolderBuilder&) {}, Kind::GraphicsDamaged, "UNITS.SHP",
-                   "The File with Index 0 at byte 12 holds 0 of its 8 x 8 pixels."},
-                  [&](const std::string& data) { zeroInArchive(data + "/DUNE.PAK", shp, 22); });
+                   "The File with Index 0 at byte 14 holds 0 of its 8 x 8 pixels."},
+                  [&](const std::string& data) { zeroInArchive(data + "/DUNE.PAK", shp, 24); });
 }
 
 // An archive that is there but cannot be used is not "missing": the line
