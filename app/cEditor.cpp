@@ -11,8 +11,9 @@
 
 namespace {
 
-void showFatal(const std::string& text) {
-    cUserPrompts::messageBox(wxString::FromUTF8(text.c_str()), cStartupFailure::title, wxOK | wxCENTRE, nullptr);
+void showFatal(const cStartupFailure& failure) {
+    cUserPrompts::messageBox(wxString::FromUTF8(failure.message().c_str()), wxString::FromUTF8(failure.title().c_str()),
+                             wxOK | wxCENTRE, nullptr);
 }
 
 void showLoadProblem(const std::string& text) {
@@ -26,7 +27,7 @@ std::unique_ptr<cEditor> cEditor::start(const std::string& dataDirectory) {
     std::optional<cStartupFailure> failure;
     std::unique_ptr<cEditor> editor = tryStart(dataDirectory, failure);
     if (failure)
-        showFatal(failure->message());
+        showFatal(*failure);
     return editor;
 }
 
@@ -71,7 +72,7 @@ void cEditor::openFirstScenario() {
     try {
         mSession->open({cScenarioSource::Kind::GameArchive, first});
     } catch (const formats::Exception& failure) {
-        mFirstScenarioProblem = "Could not load the first scenario \"" + first + "\":\n\n" + failure.what() +
+        mFirstScenarioProblem = "Could not load the first scenario \"" + first + "\":\n\n" + failure.message +
                                 "\n\nStarting with an empty scenario.";
     }
 }

@@ -84,7 +84,7 @@ bool cFrameHalvex::saveScenario(const std::string& path) {
     try {
         mSession.save(path);
     } catch (const formats::Exception& failure) {
-        cUserPrompts::messageBox(shownText("Could not save \"" + path + "\":\n\n" + failure.what()),
+        cUserPrompts::messageBox(shownText("Could not save \"" + path + "\":\n\n" + failure.message),
                                  "Halvex - Save Scenario", wxOK | wxICON_ERROR, this);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "app/cFrameHalvex.h"
+#include "formats/userMessage.h"
 
 #include "app/cEditor.h"
 #include "app/fileNameOf.h"
@@ -309,7 +310,7 @@ void cFrameHalvex::exportPicture(const std::string& path) {
         const std::string png = wholeMapPicture(mSession, static_cast<int>(panelSurface->zoom));
         writeFileAtomically(path, png);
     } catch (const std::exception& failure) {
-        cUserPrompts::messageBox(shownText("Could not export \"" + path + "\":\n\n" + failure.what()),
+        cUserPrompts::messageBox(shownText("Could not export \"" + path + "\":\n\n" + formats::userMessage(failure)),
                                  "Halvex - Export Picture", wxOK | wxICON_ERROR, this);
         return;
     }

@@ -35,6 +35,7 @@ std::vector<std::string> cGameFolderSearch::candidates(const std::optional<std::
 
 std::unique_ptr<cEditor> cGameFolderSearch::start(const std::vector<std::string>& candidates, cEditorPreload* preload) {
     std::string whatFailed;
+    std::string title;
     for (const std::string& folder : candidates) {
         std::optional<cStartupFailure> failure;
         std::unique_ptr<cEditor> editor =
@@ -44,9 +45,10 @@ std::unique_ptr<cEditor> cGameFolderSearch::start(const std::vector<std::string>
             return editor;
         }
         whatFailed += "\n\n" + folder + ":\n" + failure->line();
+        title = failure->title();
     }
     for (;;) {
-        const std::optional<std::string> chosen = askForFolder(whatFailed);
+        const std::optional<std::string> chosen = askForFolder(whatFailed, title);
         if (!chosen)
             return nullptr;
         std::optional<cStartupFailure> failure;
@@ -55,12 +57,14 @@ std::unique_ptr<cEditor> cGameFolderSearch::start(const std::vector<std::string>
             return editor;
         }
         whatFailed = "\n\n" + *chosen + ":\n" + failure->line();
+        title = failure->title();
     }
 }
 
-std::optional<std::string> cGameFolderSearch::askForFolder(const std::string& whatFailed) {
-    wxMessageDialog question(nullptr, shownText(std::string(kNeeded) + "\n\nNo such folder was found:" + whatFailed),
-                             cStartupFailure::title, wxYES_NO | wxICON_WARNING | wxCENTRE);
+std::optional<std::string> cGameFolderSearch::askForFolder(const std::string& whatFailed, const std::string& title) {
+    wxMessageDialog question(nullptr, shownText(std::string(kNeeded) + "\n\nNone of these folders could be used:" +
+                                                whatFailed),
+                             shownText(title), wxYES_NO | wxICON_WARNING | wxCENTRE);
     question.SetYesNoLabels("&Choose Folder...", "&Quit");
     if (cUserPrompts::showModal(question) != wxID_YES)
         return std::nullopt;

@@ -29,5 +29,5 @@ public:
 
 private:
     // "Choose Folder..." or "Quit": the chosen folder, or nothing.
-    static std::optional<std::string> askForFolder(const std::string& whatFailed);
+    static std::optional<std::string> askForFolder(const std::string& whatFailed, const std::string& title);
 };

@@ -1,4 +1,5 @@
 #include "app/reportEventFailure.h"
+#include "formats/userMessage.h"
 
 #include "formats/escapeControl.h"
 #include "ui/cUserPrompts.h"
@@ -14,7 +15,7 @@ std::string currentExceptionText() {
     try {
         throw;
     } catch (const std::exception& e) {
-        return e.what();
+        return formats::userMessage(e);
     } catch (...) {
         return "an unknown error";
     }

@@ -5,13 +5,14 @@
 
 namespace {
 const char* const kLocation = "IcnFile";
+const char* const kMapLocation = IcnFile::mapLocation;
 const size_t kTileBytes = 128;
 
 formats::Exception icnError(const char* what) {
     return formats::Exception(kLocation, std::string("Invalid ICN-File: ") + what);
 }
 
-formats::Exception mapTooShort() { return formats::Exception(kLocation, "Mapfile: This *.map-File is too short!"); }
+formats::Exception mapTooShort() { return formats::Exception(kMapLocation, "This *.map-File is too short!"); }
 
 // The 4-byte tag at offset, if the file holds it and the 32-bit big-endian
 // length after it; returns that length.
@@ -27,19 +28,22 @@ bool readChunkHeader(const formats::ByteReader& icn, size_t offset, const char* 
 
 IcnFile::IcnFile(std::vector<uint8_t> icn, const std::vector<uint8_t>& map, formats::Palette palette)
     : mPalette(std::move(palette)), mIcn(std::move(icn)) {
-    readGroups(map);
     readSections();
+    readGroups(map);
 }
 
 // ICON.MAP: 16-bit little-endian words. Word 0 is the group count n and also
 // where group 0 begins; word g is where group g begins; group g runs up to
 // where group g + 1 begins, the last one to the end of the file. Lengths are
 // taken in 16 bits, so a group whose start lies after its end wraps into a
-// very long one, which is refused unless the file really holds it.
+// very long one, which is refused unless the file really holds it. Every
+// tile a group names must be in ICON.ICN: a zeroed or foreign index would
+// otherwise draw the wrong tiles without a word.
 void IcnFile::readGroups(const std::vector<uint8_t>& map) {
-    formats::ByteReader reader(map, kLocation);
+    formats::ByteReader reader(map, kMapLocation);
     if (map.size() < 2) throw mapTooShort();
     size_t count = reader.peekUint16LE(0);
+    if (count == 0) throw formats::Exception(kMapLocation, "The *.map-File holds no groups (its first word is 0).");
     if (map.size() < 2 * count) throw mapTooShort();
     uint16_t wordCount = static_cast<uint16_t>(map.size() / 2);
     for (size_t g = 0; g < count; ++g) {
@@ -48,7 +52,14 @@ void IcnFile::readGroups(const std::vector<uint8_t>& map) {
         uint16_t entries = static_cast<uint16_t>(end - start);
         if ((size_t(start) + entries) * 2 > map.size()) throw mapTooShort();
         std::vector<uint16_t> group;
-        for (size_t i = 0; i < entries; ++i) group.push_back(reader.peekUint16LE(2 * (start + i)));
+        for (size_t i = 0; i < entries; ++i) {
+            const size_t at = 2 * (size_t(start) + i);
+            group.push_back(reader.peekUint16LE(at));
+            if (group.back() >= tileCount)
+                throw formats::Exception(kMapLocation, formats::formatMessage(
+                    "Group %zu names tile %u at byte %zu, but the ICN-File holds %u tiles.", g, unsigned(group.back()),
+                    at, tileCount));
+        }
         mGroups.push_back(std::move(group));
     }
 }

@@ -11,8 +11,11 @@
 // tile numbers).
 class IcnFile {
 public:
+    static constexpr const char* mapLocation = "MapFile";
+
     // Checks and indexes both files; throws formats::Exception (location
-    // "IcnFile") when either is malformed. Keeps the ICN bytes, copies the groups.
+    // "IcnFile" or, for the index, "MapFile") when either is malformed or a
+    // group names a tile the set lacks. Keeps the ICN bytes, copies the groups.
     IcnFile(std::vector<uint8_t> icn, const std::vector<uint8_t>& map, formats::Palette palette);
 
     // Tile t as a 16 x 16 8-bit surface in the palette, or null when t or its

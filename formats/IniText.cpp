@@ -15,10 +15,12 @@ constexpr uint64_t kSectionSeed = ~0ull;
 
 // A name or value that would not read back as written is refused rather
 // than saved changed.
-void requireWritable(bool writable, const char* what, const std::string& text) {
+// `owner` names the section and key a value belongs to.
+void requireWritable(bool writable, const char* what, const std::string& text, const std::string& owner = "") {
     if (!writable)
         throw formats::Exception(kLocation, std::string("Cannot write the ") + what + " \"" + escapeControl(text) +
-                                                "\": it would not read back as written.");
+                                                "\"" + (owner.empty() ? "" : " of " + escapeControl(owner)) +
+                                                ": it would not read back as written.");
 }
 
 // Of the candidates the hash gives, the first (lowest index) that `matches`.
@@ -214,8 +216,9 @@ void IniText::setValue(const std::string& section, const std::string& key, const
 // The line is read again, so its ranges follow the new text; its name stays,
 // so the name index still holds it.
 void IniText::setValueAt(size_t line, const std::string& value) {
-    requireWritable(IniLineSyntax::isWritableValue(value), "value", value);
     const size_t index = entryIndexAt(line);
+    requireWritable(IniLineSyntax::isWritableValue(value), "value", value,
+                    "[" + std::string(sectionName(mLines[index].section)) + "] " + std::string(nameOf(index)));
     Line& target = mLines[index];
     std::string text(readableOf(target));
     text.replace(target.syntax.valueStart, target.syntax.valueLength, value);
@@ -251,7 +254,7 @@ void IniText::removeAt(size_t line) {
 
 size_t IniText::addKey(const std::string& section, const std::string& key, const std::string& value) {
     requireWritable(IniLineSyntax::isWritableName(key), "key name", key);
-    requireWritable(IniLineSyntax::isWritableValue(value), "value", value);
+    requireWritable(IniLineSyntax::isWritableValue(value), "value", value, "[" + section + "] " + key);
     size_t sectionIndex = sectionFor(section);
     size_t index = newLine(key + "=" + value, sectionIndex);
     placeAfter(mSections[sectionIndex].anchor, index);

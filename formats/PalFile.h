@@ -15,8 +15,8 @@ using Palette = std::vector<SDL_Color>;
 // The game's 256-colour palette file.
 class PalFile {
 public:
-    // Reads 768 bytes: red, green, blue per entry, 6 bits each. Components
-    // missing from a short stream read as 0xFF, which becomes 252.
+    // Reads 768 bytes: red, green, blue per entry, 6 bits each. Throws
+    // formats::Exception (location "PalFile") for a shorter stream.
     explicit PalFile(std::istream& stream);
     virtual ~PalFile() = default;
 

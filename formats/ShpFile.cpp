@@ -44,15 +44,23 @@ ShpFile::ShpFile(std::istream& stream, formats::Palette palette) : Decode(std::m
     }
 }
 
+// The first offset tells the tables apart: the absolute one's points just
+// past its n + 1 words (2n + 4), the relative one's past its n + 1 longs
+// measured from byte 2 (4n + 2); they differ for every n above 1.
 bool ShpFile::hasAbsoluteTable() const {
     formats::ByteReader reader(mBytes, kLocation);
     size_t tableEnd = 2 + 2 * (size_t(mFrameCount) + 1);
-    return reader.contains(0, tableEnd) && reader.peekUint16LE(2) == tableEnd &&
-           reader.peekUint16LE(tableEnd - 2) == mBytes.size();
+    return reader.contains(0, tableEnd) && reader.peekUint16LE(2) == tableEnd;
 }
 
+// A file cut short is told by the table's last word; bytes after that end
+// (padding) are not part of any frame.
 void ShpFile::readAbsoluteTable() {
     formats::ByteReader reader(mBytes, kLocation);
+    const size_t end = reader.peekUint16LE(2 + 2 * size_t(mFrameCount));
+    if (end > mBytes.size())
+        throw formats::Exception(kLocation, formats::formatMessage(
+            "The frame table says this SHP-File ends at byte %zu, but it is only %zu bytes big.", end, mBytes.size()));
     for (size_t i = 0; i < mFrameCount; ++i)
         mFrames.push_back({reader.peekUint16LE(2 + 2 * i), reader.peekUint16LE(4 + 2 * i) - 1u});
 }
@@ -77,13 +85,17 @@ void ShpFile::readRelativeTable() {
     mFrames.back().end = reader.readUint16LE() + 1u;
 }
 
-// The frame's bytes from dataStart to its end, clipped to the file. The last
-// frame's end is stored in 16 bits; when that wrapped (a file beyond 64 KiB),
-// the frame runs to the end of the file.
-std::vector<uint8_t> ShpFile::frameData(uint16_t index, size_t dataStart) const {
+// One past the frame's last byte. The last frame's end is stored in 16 bits;
+// when that wrapped (a file beyond 64 KiB), the frame runs to the end of the file.
+uint64_t ShpFile::frameEnd(uint16_t index, size_t dataStart) const {
     uint64_t end = uint64_t(mFrames[index].end) + 1;
     if (index + 1 == mFrameCount && end < dataStart) end = mBytes.size();
-    end = std::min<uint64_t>(end, mBytes.size());
+    return end;
+}
+
+// The frame's bytes from dataStart to its end, clipped to the file.
+std::vector<uint8_t> ShpFile::frameData(uint16_t index, size_t dataStart) const {
+    const uint64_t end = std::min<uint64_t>(frameEnd(index, dataStart), mBytes.size());
     if (end <= dataStart) return {};
     return formats::ByteReader(mBytes, kLocation).sub(dataStart, end - dataStart).readBytes(end - dataStart);
 }
@@ -112,9 +124,32 @@ ShpFile::FrameHeader ShpFile::readHeader(uint16_t index) const {
     return header;
 }
 
-void ShpFile::checkFrame(uint16_t index) const { readHeader(index); }
+// A frame is whole when its bytes lie inside the file and decode to exactly
+// the pixels its header promises: anything less would draw as garbage.
+void ShpFile::checkFrame(uint16_t index) const {
+    std::vector<uint8_t> pixels;
+    uint8_t width = 0, height = 0;
+    const Decoded decoded = decode(index, pixels, width, height);
+    const uint64_t end = frameEnd(index, mFrames[index].start + kFrameHeaderSize);
+    auto fail = [&](const std::string& what) {
+        throw formats::Exception(kLocation, formats::formatMessage("The File with Index %d at byte %u ", index,
+                                                                   mFrames[index].start) + what);
+    };
+    if (end > mBytes.size())
+        fail(formats::formatMessage("goes until byte %llu, but this SHP-File is only %zu bytes big.",
+                                    static_cast<unsigned long long>(end), mBytes.size()));
+    if (decoded.runs < decoded.runsExpected)
+        fail(formats::formatMessage("decompresses to %zu of its %zu bytes.", decoded.runs, decoded.runsExpected));
+    if (decoded.pixels < pixels.size())
+        fail(formats::formatMessage("holds %zu of its %u x %u pixels.", decoded.pixels, unsigned(width),
+                                    unsigned(height)));
+}
 
 void ShpFile::decodeFrame(uint16_t index, std::vector<uint8_t>& pixels, uint8_t& width, uint8_t& height) const {
+    decode(index, pixels, width, height);
+}
+
+ShpFile::Decoded ShpFile::decode(uint16_t index, std::vector<uint8_t>& pixels, uint8_t& width, uint8_t& height) const {
     const FrameHeader header = readHeader(index);
     const uint8_t type = header.type;
     const uint16_t decodedSize = header.decodedSize;
@@ -129,12 +164,15 @@ void ShpFile::decodeFrame(uint16_t index, std::vector<uint8_t>& pixels, uint8_t&
     data.erase(data.begin(), data.begin() + tableBytes);
 
     pixels.assign(size_t(width) * height, 0);
+    Decoded decoded{};
     if (type <= 1) {
         std::vector<uint8_t> runs(decodedSize, 0);
-        decodeFormat80(data, runs);
-        expandZeroRuns(runs, decodedSize, pixels);
+        decoded.runsExpected = decodedSize;
+        decoded.runs = decodeFormat80(data, runs);
+        decoded.pixels = expandZeroRuns(runs, decodedSize, pixels);
     } else {
-        expandZeroRuns(data, decodedSize, pixels);
+        decoded.pixels = expandZeroRuns(data, decodedSize, pixels);
     }
     if (remapped) remapPixels(pixels, table);
+    return decoded;
 }

@@ -28,8 +28,8 @@ public:
     // an unknown frame type. Frame data shorter than it claims decodes as far
     // as it goes; the rest of the pixels stay 0.
     void decodeFrame(uint16_t index, std::vector<uint8_t>& pixels, uint8_t& width, uint8_t& height) const;
-    // Throws what decodeFrame throws for a frame that cannot be decoded, without
-    // decoding it: past the header, decoding fails on nothing.
+    // Throws what decodeFrame throws, and also for a frame whose bytes run
+    // past the file or do not decode to all its pixels.
     void checkFrame(uint16_t index) const;
 
 private:
@@ -38,6 +38,13 @@ private:
         uint16_t decodedSize;
     };
     FrameHeader readHeader(uint16_t index) const;
+    // How far a decoding got: compressed frames first expand to runsExpected
+    // bytes of zero runs, which then give the pixels.
+    struct Decoded {
+        size_t runs, runsExpected, pixels;
+    };
+    Decoded decode(uint16_t index, std::vector<uint8_t>& pixels, uint8_t& width, uint8_t& height) const;
+    uint64_t frameEnd(uint16_t index, size_t dataStart) const;
 
     bool hasAbsoluteTable() const;
     void readAbsoluteTable();

@@ -1,3 +1,4 @@
+#include "formats/Exception.h"
 #include "formats/PalFile.h"
 
 #include <cstddef>
@@ -6,6 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream stream(std::string(reinterpret_cast<const char*>(data), size));
-    PalFile(stream).getPalette();
+    try {
+        PalFile(stream).getPalette();
+    } catch (const formats::Exception&) {
+    }
     return 0;
 }

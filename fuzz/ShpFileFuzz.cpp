@@ -11,6 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ShpFile shp(stream, formats::Palette(256));
         for (uint16_t i = 0; i < shp.frameCount() && i < 64; ++i) {
             try {
+                shp.checkFrame(i);
+            } catch (const formats::Exception&) {
+            }
+            try {
                 std::vector<uint8_t> pixels;
                 uint8_t width, height;
                 shp.decodeFrame(i, pixels, width, height);

@@ -13,6 +13,10 @@ public:
     static constexpr uint16_t count = 19;
     static constexpr size_t entrySize = 96;
     static constexpr std::array<size_t, 2> textPointers{0x02, 0x08};
+    // Where the drawing fields lie in an entry.
+    static constexpr size_t iconShapeAt = 0x14;
+    static constexpr size_t tileGroupAt = 0x3C;
+    static constexpr uint16_t noTileGroup = 0xFFFF;
 
     // Reads entry `index` (below count) of the structure table.
     cStructureType(const cGameExe& exe, uint16_t index);

@@ -8,9 +8,9 @@ cUnitType::cUnitType(const cGameExe& exe, uint16_t index_) : index(index_) {
     name = exe.getString(e.peekUint32LE(0x02));
     secondText = exe.getString(e.peekUint32LE(0x08));
     flags = e.peekUint16LE(0x0C);
-    iconShape = e.peekUint16LE(0x14);
+    iconShape = e.peekUint16LE(iconShapeAt);
     movementType = e.peekUint16LE(0x3C);
-    bodyShape = e.peekUint16LE(0x44);
-    turretShape = e.peekUint16LE(0x46);
-    frameMode = e.peekUint16LE(0x4A);
+    bodyShape = e.peekUint16LE(bodyShapeAt);
+    turretShape = e.peekUint16LE(turretShapeAt);
+    frameMode = e.peekUint16LE(frameModeAt);
 }

@@ -23,7 +23,8 @@
 //          map scale, cursor, tactical position, lose flags, win flags);
 //          any other code: nothing more
 //   tag 1  code 'B' / 'F': number list (blooms / fields); 'S': word, the seed,
-//          after which the map is built; any other code: nothing more
+//          with which the game builds the map from the lists read so far;
+//          any other code: nothing more
 //   tag 2-5  house block of houses 0, 1, 2, 4: four items, the first one's code
 //          being the record's code; items 2-4 start with an unused byte and
 //          their code; codes 'B' (brain), 'C' (credits), 'M' (unit limit) and
@@ -97,8 +98,10 @@ void cAmigaScenarioReader::warn(const std::string& key, const std::string& messa
     mWarnings.push_back({kSection, key, message});
 }
 
-void cAmigaScenarioReader::warnRecord(const std::string& message) {
-    warn("byte " + std::to_string(mRecordStart), message);
+void cAmigaScenarioReader::warnRecord(const std::string& message) { warnAt(mRecordStart, message); }
+
+void cAmigaScenarioReader::warnAt(size_t offset, const std::string& message) {
+    warn("byte " + std::to_string(offset), message);
 }
 
 void cAmigaScenarioReader::read(const std::vector<uint8_t>& bytes) {
@@ -124,19 +127,28 @@ void cAmigaScenarioReader::read(const std::vector<uint8_t>& bytes) {
     finishMap();
 }
 
+// The map is built once, from the last seed record with the lists as they
+// stood at it, after every object is read: as an INI load does, so that the
+// spice avoids the structures and the converted file gives the same map. A
+// list record after the last seed record comes too late for the game's map;
+// it is left out so that the INI form does not lay it.
 void cAmigaScenarioReader::finishMap() {
     if (!mSeedRead) {
         warn("", "the file has no seed record; the map is built from seed " + std::to_string(mScenario.seed));
-        mScenario.buildMap();
-    } else if (mObjectsAfterMap) {
-        // As in an INI load, the spice avoids the structures the records placed;
-        // the lists are those the seed record built the map with.
-        std::swap(mScenario.fieldList, mFieldListAtSeed);
-        std::swap(mScenario.bloomList, mBloomListAtSeed);
-        mScenario.buildMap();
-        std::swap(mScenario.fieldList, mFieldListAtSeed);
-        std::swap(mScenario.bloomList, mBloomListAtSeed);
+    } else {
+        dropLateList(mLateFieldListAt, "field", mScenario.fieldList, mFieldListAtSeed);
+        dropLateList(mLateBloomListAt, "bloom", mScenario.bloomList, mBloomListAtSeed);
     }
+    mScenario.placeObjectsAnew();
+}
+
+void cAmigaScenarioReader::dropLateList(std::optional<size_t> at, const char* what, std::string& list,
+                                        const std::string& atSeed) {
+    if (!at || list == atSeed) return;
+    warnAt(*at, std::string("the ") + what + " list comes after the seed record at byte " + std::to_string(mSeedAt) +
+                    ", when the game has built the map; not converted" +
+                    (atSeed.empty() ? "" : " (the list before it, \"" + atSeed + "\", is kept)"));
+    list = atSeed;
 }
 
 bool cAmigaScenarioReader::readRecord(formats::ByteReader& in, uint8_t tag, uint8_t code) {
@@ -165,10 +177,9 @@ void cAmigaScenarioReader::readBasic(formats::ByteReader& in, uint8_t code) {
         *pictures[code] = std::move(text);
     } else if (code <= 8) {
         int* const numbers[] = {&mScenario.timeOut, &mScenario.mapScale, &mScenario.cursorPos, &mScenario.tacticalPos, &mScenario.loseFlags, &mScenario.winFlags};
+        // Which walls and slabs stand on the map follows the last scale; the
+        // objects are placed anew once, at the end.
         *numbers[code - 3] = in.readUint16BE();
-        // The scale decides which of the walls and slabs read so far stand on the map.
-        if (numbers[code - 3] == &mScenario.mapScale)
-            mScenario.placeObjectsAnew();
     }
 }
 
@@ -178,11 +189,13 @@ void cAmigaScenarioReader::readMap(formats::ByteReader& in, uint8_t code) {
         for (const std::string& entry : cMapList::outOfMapEntries(list))
             warnRecord("list entry " + entry + " is off the map; skipped");
         (code == 'B' ? mScenario.bloomList : mScenario.fieldList) = std::move(list);
+        if (mSeedRead) (code == 'B' ? mLateBloomListAt : mLateFieldListAt) = mRecordStart;
     } else if (code == 'S') {
         mScenario.seed = in.readUint16BE();
-        mScenario.buildMap();
         mSeedRead = true;
-        mObjectsAfterMap = false;
+        mSeedAt = mRecordStart;
+        mLateFieldListAt.reset();
+        mLateBloomListAt.reset();
         mFieldListAtSeed = mScenario.fieldList;
         mBloomListAtSeed = mScenario.bloomList;
     }
@@ -221,13 +234,32 @@ void cAmigaScenarioReader::readHouseBlock(formats::ByteReader& in, uint8_t tag, 
     house->brain = brain == 'H' ? "Human" : "CPU";
 }
 
+// The INI form holds one count per type and the game reads only the types
+// its starport sells, so a type outside them is refused here and a repeated
+// type keeps the later count, as the later record sets it again.
 void cAmigaScenarioReader::readChoam(formats::ByteReader& in, uint8_t code) {
     const uint16_t count = in.readUint16BE();
     if (code >= cUnitType::count) {
         warnRecord("starport entry for unit type " + std::to_string(code) + ", which does not exist; not loaded");
         return;
     }
-    mScenario.choam.push_back({mNames.unitTypeName(code), count});
+    const std::string name = mNames.unitTypeName(code);
+    if (code >= cUnitType::starportTypeCount) {
+        warnRecord("starport entry for unit type " + std::to_string(code) + " (" + name +
+                   "), which the starport does not sell; not loaded");
+        return;
+    }
+    const auto earlier = mChoamRecordAt.find(code);
+    if (earlier == mChoamRecordAt.end()) {
+        mChoamRecordAt[code] = {mRecordStart, mScenario.choam.size()};
+        mScenario.choam.push_back({name, count});
+        return;
+    }
+    cChoamEntry& entry = mScenario.choam[earlier->second.entry];
+    warnRecord("starport entry for " + name + " repeats the one at byte " + std::to_string(earlier->second.offset) +
+               "; its count " + std::to_string(count) + " replaces " + std::to_string(entry.count));
+    entry.count = count;
+    earlier->second.offset = mRecordStart;
 }
 
 void cAmigaScenarioReader::readTeam(formats::ByteReader& in) {
@@ -294,7 +326,6 @@ void cAmigaScenarioReader::readStructure(formats::ByteReader& in, uint8_t code) 
         if (structureReachesPastTheMap(mScenario.game(), type, position))
             warnRecord("the structure reaches past the edge of the map; only its cells on the map are taken");
         mScenario.house(house).addStructure(type, health, position);
-        mObjectsAfterMap = true;
     }
 }
 

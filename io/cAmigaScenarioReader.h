@@ -3,6 +3,8 @@
 #include "io/cLoadWarning.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,15 +44,27 @@ private:
 
     void warn(const std::string& key, const std::string& message);
     void warnRecord(const std::string& message);
+    void warnAt(size_t offset, const std::string& message);
+    void dropLateList(std::optional<size_t> at, const char* what, std::string& list, const std::string& atSeed);
 
     cScenario& mScenario;
     const cGameNames& mNames;
     std::vector<cLoadWarning>& mWarnings;
     size_t mRecordStart = 0;
     bool mSeedRead = false;
+    size_t mSeedAt = 0;
     bool mEndReached = false;
     int mUnknownTags = 0;
-    bool mObjectsAfterMap = false;
+    // The lists as they stood at the last seed record, and where a list
+    // record after it stands.
     std::string mFieldListAtSeed;
     std::string mBloomListAtSeed;
+    std::optional<size_t> mLateFieldListAt;
+    std::optional<size_t> mLateBloomListAt;
+    // Per starport type: its entry in the scenario's list and its last record.
+    struct ChoamRecord {
+        size_t offset;
+        size_t entry;
+    };
+    std::map<uint16_t, ChoamRecord> mChoamRecordAt;
 };

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kChoamUnitTypes = 18;
+constexpr int kChoamUnitTypes = cUnitType::starportTypeCount;
 const char* const kPastTheMap = "the structure reaches past the edge of the map; only its cells on the map are taken";
 
 uint16_t low16(int value) { return static_cast<uint16_t>(value); }

@@ -23,10 +23,16 @@ std::vector<uint8_t> cScenarioLoader::readSource(const cScenarioSource& source) 
             throw formats::FileException(kLocation, name, "cannot read \"" + name + "\": " + e.message);
         }
     }
-    std::unique_ptr<std::istream> member = mResources.openFile(name);
+    std::optional<std::string> member;
+    try {
+        member = mResources.readMember(name);
+    } catch (const formats::Exception& e) {
+        throw formats::FileException(kLocation, name, "the game archive that lists \"" + name +
+                                                          "\" holds it damaged: " + e.message);
+    }
     if (!member)
         throw formats::FileException(kLocation, name, "no game archive holds \"" + name + "\"");
-    return readStream(std::move(member));
+    return std::vector<uint8_t>(member->begin(), member->end());
 }
 
 namespace {

@@ -33,6 +33,23 @@ const int kMaxLinks = 40;
 const mode_t kPermissionBits = 0777;
 #endif
 
+// The longest file name the usual file systems take, in bytes.
+const size_t kNameLimit = 255;
+const char* const kTemporarySuffix = ".XXXXXX";
+
+// "." + name + ".XXXXXX" for mkstemp, the name shortened (not inside a UTF-8
+// character) when that would pass the name limit: a name that is itself
+// within the limit must not fail for its temporary one.
+std::string temporaryName(std::string name) {
+    const size_t room = kNameLimit - 1 - std::strlen(kTemporarySuffix);
+    if (name.size() > room) {
+        size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+        name.resize(cut);
+    }
+    return "." + name + kTemporarySuffix;
+}
+
 [[noreturn]] void fail(const std::string& path, const std::string& what, int error) {
     throw formats::FileException(kLocation, path,
                                  "cannot save \"" + path + "\": " + what + " (" + std::strerror(error) + ")");
@@ -96,7 +113,7 @@ std::string createTempFile(const std::string& path, const std::string& target,
     std::filesystem::path dir = targetPath.parent_path();
     if (dir.empty())
         dir = ".";
-    std::string pattern = (dir / ("." + targetPath.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (dir / temporaryName(targetPath.filename().string())).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());

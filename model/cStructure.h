@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cStructureType.h"
 #include "model/cObject.h"
 
 #include <array>
@@ -15,7 +16,7 @@ class cStructureType;
 // cells of its layout and stands on them.
 class cStructure : public cObject {
 public:
-    static constexpr uint16_t noTileGroup = 0xFFFF;
+    static constexpr uint16_t noTileGroup = cStructureType::noTileGroup;
     static constexpr uint16_t wallType = 14;
     static constexpr size_t maxLayoutCells = 9;
 

@@ -4,6 +4,7 @@
 #include "render/cSurface.h"
 #include "render/cUnitSprite.h"
 #include "game/cGameExe.h"
+#include "game/cShapeFrame.h"
 #include "model/cUnit.h"
 #include "game/cUnitType.h"
 
@@ -15,32 +16,6 @@ namespace {
 // terrain pixel whose colour shows through in the low byte.
 constexpr uint32_t shimmerMark = 0x01000000;
 constexpr uint8_t shimmerDistances[8] = {1, 3, 2, 5, 4, 3, 2, 1};
-
-struct FrameChoice {
-    uint16_t frame;
-    bool mirrored;
-};
-
-FrameChoice bodyFrame(const cGameExe& exe, const cUnit& unit, uint8_t d) {
-    const cUnitType& type = *unit.type;
-    switch (type.frameMode) {
-    case 1:
-    case 2: {
-        if (type.movementType == 5)
-            return {0, false};
-        const cGameExe::OrientationFrame f = exe.orientationFrame(0, d);
-        return {f.frame, (f.flags & 1) != 0};
-    }
-    case 3:
-    case 4: {
-        const cGameExe::OrientationFrame f = exe.orientationFrame(1, d);
-        const uint16_t frame = uint16_t(type.frameMode * f.frame + exe.animationFrame(0));
-        return {frame, (f.flags & 1) != 0};
-    }
-    default:
-        return {0, false};
-    }
-}
 
 cGameExe::TurretOffset turretOffset(const cGameExe& exe, int frameInUnits2, uint8_t d) {
     switch (frameInUnits2) {
@@ -103,7 +78,7 @@ void cUnitPainter::drawBody(const cUnit& unit, cSurface& sprite) {
     if (unit.type->bodyShape == noShape)
         return;
     const uint8_t d = direction(unit.bodyOrientation[2]);
-    const FrameChoice choice = bodyFrame(mContext.exe(), unit, d);
+    const cShapeFrame choice = cShapeFrame::body(mContext.exe(), *unit.type, d);
     drawShape(unit, mContext.shape(uint16_t(unit.type->bodyShape + choice.frame), choice.mirrored), sprite, 0, 0);
 }
 
@@ -113,11 +88,10 @@ void cUnitPainter::drawTurret(const cUnit& unit, cSurface& sprite) {
         return;
     const uint8_t facing = (type.flags & ownTurretFlag) ? unit.turretOrientation[2] : unit.bodyOrientation[2];
     const uint8_t d = direction(facing);
-    const cGameExe::OrientationFrame f = mContext.exe().orientationFrame(0, d);
+    const cShapeFrame f = cShapeFrame::turret(mContext.exe(), d);
     const cGameExe::TurretOffset offset =
         turretOffset(mContext.exe(), int(type.turretShape) - int(mContext.units2FirstShape()), d);
-    drawShape(unit, mContext.shape(uint16_t(type.turretShape + f.frame), (f.flags & 1) != 0), sprite, offset.x,
-              offset.y);
+    drawShape(unit, mContext.shape(uint16_t(type.turretShape + f.frame), f.mirrored), sprite, offset.x, offset.y);
 }
 
 void cUnitPainter::drawShape(const cUnit& unit, SDL_Surface* shape, cSurface& sprite, int dx, int dy) {

@@ -2,6 +2,7 @@
 
 #include "render/cHousePalettes.h"
 #include "render/cUnitSprite.h"
+#include "game/cUnitType.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ class cUnitPainter {
 public:
     static constexpr uint16_t shimmerFlag = 0x20;
     static constexpr uint16_t ownTurretFlag = 0x40;
-    static constexpr uint16_t noShape = 0xFFFF;
+    static constexpr uint16_t noShape = cUnitType::noShape;
     static constexpr uint16_t selectionShape = 6;
     // Frames within "UNITS2.SHP" of the turrets that sit off the hull's centre.
     static constexpr int turretWithOffsetsA = 15;

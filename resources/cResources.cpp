@@ -2,6 +2,7 @@
 
 #include "formats/ByteReader.h"
 #include "formats/Exception.h"
+#include "resources/checkDrawingIndices.h"
 
 #include <filesystem>
 #include <iterator>
@@ -13,6 +14,12 @@ const char* const kGamePaks[] = {"DUNE.PAK", "ENGLISH.PAK", "SCENARIO.PAK"};
 const char* const kExecutableName = "Dune2.EXE";
 const uint8_t kTransparentIndex = 0;
 const uint8_t kMirrorBackground = 255;
+// ICON.MAP groups whose tiles the editor draws itself.
+const uint16_t kGroup6 = 6;
+const uint16_t kSlabGroup = 8;
+const size_t kSlabEntry = 2;
+const uint16_t kLandscapeGroup = 9;
+const uint16_t kBloomGroup = 10;
 struct ShapeFileName {
     const char* name;
     bool absentFromSomeBuilds;  // the US 1.0 release ships without it
@@ -32,7 +39,7 @@ void loadMember(const char* name, Load load) {
     try {
         load();
     } catch (const formats::Exception& e) {
-        throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, name, e.what()};
+        throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, name, e.message};
     }
 }
 
@@ -82,6 +89,15 @@ std::optional<cStartupFailure> cResources::load() {
     } catch (const cStartupFailure& failure) {
         return failure;
     }
+    return checkDrawingTables();
+}
+
+std::optional<cStartupFailure> cResources::checkDrawingTables() {
+    try {
+        checkDrawingIndices(mTables, shapeCount(), *mIcn);
+    } catch (const formats::Exception& e) {
+        return cStartupFailure{cStartupFailure::Kind::ExecutableDamaged, kExecutableName, e.message};
+    }
     return std::nullopt;
 }
 
@@ -117,10 +133,7 @@ std::optional<cStartupFailure> cResources::mountGamePaksForStartup() {
     return std::nullopt;
 }
 
-// The member from the first archive that holds it intact; nothing when no
-// archive lists it. A member listed only where its bytes are damaged (a
-// truncated archive) is a start-up failure, not an absence.
-std::optional<std::string> cResources::readGraphicsMember(const std::string& name) const {
+std::optional<std::string> cResources::readMember(const std::string& name) const {
     std::optional<formats::Exception> damage;
     for (const auto& entry : mPaks) {
         try {
@@ -130,8 +143,17 @@ std::optional<std::string> cResources::readGraphicsMember(const std::string& nam
             if (!damage) damage = e;
         }
     }
-    if (damage) throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, name, damage->what()};
+    if (damage) throw *damage;
     return std::nullopt;
+}
+
+// A member listed only where its bytes are damaged is a start-up failure, not an absence.
+std::optional<std::string> cResources::readGraphicsMember(const std::string& name) const {
+    try {
+        return readMember(name);
+    } catch (const formats::Exception& e) {
+        throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, name, e.message};
+    }
 }
 
 std::vector<uint8_t> cResources::readRequiredGraphicsMember(const std::string& name) const {
@@ -143,26 +165,36 @@ std::vector<uint8_t> cResources::readRequiredGraphicsMember(const std::string& n
 void cResources::loadPalette() {
     std::vector<uint8_t> bytes = readRequiredGraphicsMember("IBM.PAL");
     std::istringstream stream(std::string(bytes.begin(), bytes.end()));
-    mPalFile = std::make_unique<PalFile>(stream);
+    loadMember("IBM.PAL", [&] { mPalFile = std::make_unique<PalFile>(stream); });
     mPalette = mPalFile->getPalette();
 }
 
 void cResources::loadTileSet() {
     std::vector<uint8_t> icnData = readRequiredGraphicsMember("ICON.ICN");
     mMapData = readRequiredGraphicsMember("ICON.MAP");
-    loadMember("ICON.ICN", [&] { mIcn = std::make_unique<IcnFile>(std::move(icnData), mMapData, mPalFile->getPalette()); });
+    try {
+        mIcn = std::make_unique<IcnFile>(std::move(icnData), mMapData, mPalFile->getPalette());
+    } catch (const formats::Exception& e) {
+        const char* const member = e.location == IcnFile::mapLocation ? "ICON.MAP" : "ICON.ICN";
+        throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, member, e.message};
+    }
 }
 
-// W(k) is word k of ICON.MAP; W(g) is the word where group g begins.
+// The first tiles of the groups the editor draws with; IcnFile has checked
+// that every tile a group names is in the set.
 void cResources::readSpecialTiles() {
-    loadMember("ICON.MAP", [&] {
-        formats::ByteReader map(mMapData, "cResources");
-        auto word = [&](size_t k) { return map.peekUint16LE(2 * k); };
-        mGroup6Tile = word(word(6));
-        mBloomTile = word(word(10));
-        mSlabTile = word(word(8) + 2);
-        mLandscapeTile = word(word(9));
-    });
+    auto tileOf = [&](uint16_t group, size_t entry) {
+        const std::vector<uint32_t> tiles = mIcn->getTileGroup(group);
+        if (tiles.size() <= entry)
+            throw cStartupFailure{cStartupFailure::Kind::GraphicsDamaged, "ICON.MAP",
+                                  formats::formatMessage("group %u holds %zu tiles; the editor draws with its tile %zu.",
+                                                         unsigned(group), tiles.size(), entry + 1)};
+        return static_cast<uint16_t>(tiles[entry]);
+    };
+    mGroup6Tile = tileOf(kGroup6, 0);
+    mBloomTile = tileOf(kBloomGroup, 0);
+    mSlabTile = tileOf(kSlabGroup, kSlabEntry);
+    mLandscapeTile = tileOf(kLandscapeGroup, 0);
 }
 
 void cResources::loadShapes() {

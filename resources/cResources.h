@@ -42,7 +42,8 @@ public:
 
     // The start-up sequence: the executable and its build, the game
     // archives, the palette, the tile set, the special tiles and the shape
-    // files, whose frame tables and frame headers are checked.
+    // files, whose frame tables and frames are checked; then every index the
+    // renderers follow from the executable's tables into them.
     // Nothing when all is loaded, else what failed; the caller decides how to
     // tell the user.
     std::optional<cStartupFailure> load();
@@ -95,6 +96,10 @@ public:
 
     // The member from the first archive (by key order) that holds it intact, or null.
     std::unique_ptr<std::istream> openFile(const std::string& name) const;
+    // The same, telling an absent member from a damaged one: nothing when no
+    // archive lists it; formats::Exception (the first damage found) when the
+    // archives that list it hold it damaged, e.g. cut off by a truncated archive.
+    std::optional<std::string> readMember(const std::string& name) const;
     std::optional<std::string> readPakFile(const std::string& name) const;
     // The archive mounted under exactly this key, or null; it stays owned here.
     PakFile* getPak(const std::string& key) const;
@@ -111,6 +116,7 @@ private:
     void readSpecialTiles();
     void loadShapes();
     void loadShapeFile(const std::string& name, const std::string& bytes);
+    std::optional<cStartupFailure> checkDrawingTables();
     // The shape's frame decoded from its file; null when no file holds it.
     SurfacePtr decodeShape(uint16_t shape) const;
 

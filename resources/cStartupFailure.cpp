@@ -10,9 +10,10 @@ std::string cStartupFailure::message() const {
     case Kind::ExecutableDamaged:
         return "Dune2.Exe in the data directory is damaged: " + detail;
     case Kind::ArchivesMissing:
+        if (!detail.empty()) return file + " in the data directory cannot be read: " + detail;
         return "Loading PAKs' failed, please check data directory for the following files\n\n"
                "DUNE.PAK\nENGLISH.PAK\nSCENARIO.PAK\n\n" +
-               file + " is missing or cannot be read." + (detail.empty() ? "" : "\n" + detail);
+               file + " is missing.";
     case Kind::GraphicsMissing:
         return file + " not found in the game's archives!";
     case Kind::GraphicsDamaged:
@@ -22,8 +23,21 @@ std::string cStartupFailure::message() const {
 }
 
 std::string cStartupFailure::line() const {
-    if (kind == Kind::ArchivesMissing)
-        return "Loading PAKs' failed: " + file + " is missing or cannot be read in the data directory." +
-               (detail.empty() ? "" : " " + detail);
+    if (kind == Kind::ArchivesMissing && detail.empty())
+        return "Loading PAKs' failed: " + file + " is missing in the data directory.";
     return message();
 }
+
+bool cStartupFailure::missing() const {
+    switch (kind) {
+    case Kind::ExecutableMissing:
+    case Kind::ArchivesMissing:
+        return detail.empty();
+    case Kind::GraphicsMissing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string cStartupFailure::title() const { return missing() ? "Data not found" : "Game data cannot be used"; }

@@ -3,7 +3,7 @@
 #include <string>
 
 // Why the game data could not be loaded at start-up. The core only reports
-// it; the window layer shows message() in its "Data not found" box and the
+// it; the window layer shows message() in a box titled title() and the
 // command line prints line().
 struct cStartupFailure {
     enum class Kind {
@@ -20,7 +20,11 @@ struct cStartupFailure {
     std::string detail;      // the reader's reason: for the damaged kinds, and for a
                              // file that is there but refused (a folder, too large)
 
-    static constexpr const char* title = "Data not found";
+    // Whether a file is absent, as opposed to there but unusable.
+    bool missing() const;
+    // "Data not found" when a file is absent, else a title that says the data
+    // is there but unusable.
+    std::string title() const;
 
     // The text for the user, several lines where that helps.
     std::string message() const;

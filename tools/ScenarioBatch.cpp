@@ -1,4 +1,5 @@
 #include "tools/ScenarioBatch.h"
+#include "formats/userMessage.h"
 
 #include "io/cLoadWarning.h"
 #include "io/writeFileAtomically.h"
@@ -238,7 +239,7 @@ private:
                 outcome.bytes.clear();
             }
         } catch (const std::exception& e) {
-            outcome.error = e.what();
+            outcome.error = formats::userMessage(e);
         }
         return outcome;
     }

@@ -1,4 +1,4 @@
-#include "formats/Exception.h"
+#include "formats/userMessage.h"
 #include "formats/escapeControl.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
@@ -13,6 +13,17 @@
 
 namespace {
 
+// An empty output name names no file (and must not fall back to the
+// standard output): every command's --output refuses it before running.
+void refuseEmptyOutputNames(CLI::App& app) {
+    const CLI::Validator nonEmpty(
+        [](std::string& name) { return name.empty() ? std::string("an empty name names no file") : std::string(); },
+        "NAME");
+    for (CLI::Option* option : app.get_options())
+        if (option->check_lname("output")) option->check(nonEmpty);
+    for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) refuseEmptyOutputNames(*command);
+}
+
 int run(int argc, char** argv) {
     CLI::App app{"halvex-cli: the Halvex scenario editor's command-line companion"};
     app.require_subcommand(1);
@@ -26,12 +37,13 @@ int run(int argc, char** argv) {
     addRenderCommand(app, cli);
     addCheckCommand(app, cli);
     addPlayCommand(app, cli);
+    refuseEmptyOutputNames(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     } catch (const std::exception& e) {
-        std::cerr << "halvex-cli: " << escapeControl(e.what()) << "\n";
+        std::cerr << "halvex-cli: " << escapeControl(formats::userMessage(e)) << "\n";
         return 1;
     }
     // Output that never reached its destination is a failure, not an empty success.

@@ -32,11 +32,11 @@ Bytes sampleIcn() {
 
 Bytes sampleMap() { return GameFileBuilder::map({{0, 1}, {2}, {1, 2, 0}}); }
 
-std::string refusal(const Bytes& icn, const Bytes& map) {
+std::string refusal(const Bytes& icn, const Bytes& map, const std::string& location = "IcnFile") {
     try {
         IcnFile file(icn, map, greyPalette());
     } catch (const formats::Exception& e) {
-        EXPECT_EQ(e.location, "IcnFile");
+        EXPECT_EQ(e.location, location) << e.message;
         return e.message;
     }
     return "(accepted)";
@@ -71,19 +71,31 @@ TEST(IcnFile, ReadsTheGroups) {
     EXPECT_EQ(icn.getTileGroup(2), (std::vector<uint32_t>{1, 2, 0}));
     EXPECT_TRUE(icn.getTileGroup(3).empty());
     // Words 3, 5, 7: groups of words 3-4, 5-6 and 7 to the end.
-    IcnFile direct(sampleIcn(), Bytes{3, 0, 5, 0, 7, 0, 10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15, 0}, greyPalette());
-    EXPECT_EQ(direct.getTileGroup(0), (std::vector<uint32_t>{10, 11}));
-    EXPECT_EQ(direct.getTileGroup(2), (std::vector<uint32_t>{14, 15}));
+    IcnFile direct(sampleIcn(), Bytes{3, 0, 5, 0, 7, 0, 0, 0, 1, 0, 2, 0, 0, 0, 1, 0, 2, 0}, greyPalette());
+    EXPECT_EQ(direct.getTileGroup(0), (std::vector<uint32_t>{0, 1}));
+    EXPECT_EQ(direct.getTileGroup(2), (std::vector<uint32_t>{1, 2}));
 }
 
+// A zeroed index or one naming tiles the set lacks would draw the wrong
+// tiles without a word; the failure says which group and byte.
 TEST(IcnFile, RefusesMalformedMaps) {
-    const std::string tooShort = "Mapfile: This *.map-File is too short!";
-    EXPECT_EQ(refusal(sampleIcn(), {3}), tooShort);
-    EXPECT_EQ(refusal(sampleIcn(), {4, 0, 4, 0}), tooShort) << "more index words than the file holds";
-    EXPECT_EQ(refusal(sampleIcn(), {0x00, 0x80, 0, 0}), tooShort) << "2 x n must not wrap in 16 bits";
-    EXPECT_EQ(refusal(sampleIcn(), {2, 0, 9, 0, 5, 0}), tooShort) << "a group ending past the file";
-    EXPECT_EQ(refusal(sampleIcn(), {2, 0, 1, 0, 5, 0}), tooShort) << "a group whose start lies after its end wraps";
-    EXPECT_EQ(refusal(sampleIcn(), {0, 0}), "(accepted)");
+    const std::string tooShort = "This *.map-File is too short!";
+    struct Case {
+        Bytes map;
+        std::string message;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{3}, tooShort, "no whole word"},
+        {{4, 0, 4, 0}, tooShort, "more index words than the file holds"},
+        {{0x00, 0x80, 0, 0}, tooShort, "2 x n must not wrap in 16 bits"},
+        {{2, 0, 9, 0, 5, 0}, tooShort, "a group ending past the file"},
+        {{2, 0, 1, 0, 5, 0}, tooShort, "a group whose start lies after its end wraps"},
+        {{0, 0, 0, 0}, "The *.map-File holds no groups (its first word is 0).", "zeroed"},
+        {{2, 0, 3, 0, 2, 0, 1, 0, 3, 0},
+         "Group 1 names tile 3 at byte 8, but the ICN-File holds 3 tiles.", "a tile past the set"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(refusal(sampleIcn(), c.map, IcnFile::mapLocation), c.message) << c.why;
 }
 
 TEST(IcnFile, RefusesSectionsThatLieAboutTheirLengths) {
@@ -118,7 +130,7 @@ TEST(IcnFile, RefusesSectionsThatLieAboutTheirLengths) {
 }
 
 TEST(IcnFile, AnEmptyTileSetHasNoTiles) {
-    IcnFile icn(GameFileBuilder::icn({}, {subPalette(0)}, {}), sampleMap(), greyPalette());
+    IcnFile icn(GameFileBuilder::icn({}, {subPalette(0)}, {}), GameFileBuilder::map({{}}), greyPalette());
     EXPECT_EQ(icn.tileCount, 0u);
     EXPECT_FALSE(icn.getTileSurface(0));
 }

@@ -1,4 +1,5 @@
 #include "fixtures/GameFileBuilder.h"
+#include "formats/Exception.h"
 #include "formats/PalFile.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,14 @@ TEST(PalFile, ScalesSixBitComponentsToEightBits) {
     EXPECT_EQ(palette[1].unused, 0);
 }
 
-TEST(PalFile, AShortFileGivesEndOfFileValues) {
-    std::istringstream stream(std::string("\x01\x02\x03\x04", 4));
-    PalFile pal(stream);
-    EXPECT_EQ(pal.colours[1][0], 16);
-    EXPECT_EQ(pal.colours[1][1], 252);
-    EXPECT_EQ(pal.colours[255][2], 252);
+TEST(PalFile, ATruncatedFileIsRefused) {
+    GameFileBuilder::Bytes bytes = GameFileBuilder::palette();
+    bytes.pop_back();
+    std::istringstream stream(std::string(bytes.begin(), bytes.end()));
+    try {
+        PalFile pal(stream);
+        FAIL() << "a 767-byte palette was read";
+    } catch (const formats::Exception& e) {
+        EXPECT_EQ(e.message, "The palette holds 767 bytes; 256 colours need 768.");
+    }
 }

@@ -147,3 +147,61 @@ TEST(ShpFile, ALastFrameEndThatWrappedRunsToTheEndOfTheFile) {
     shp->decodeFrame(1, pixels, w, h);
     EXPECT_EQ(pixels, big.pixels);
 }
+
+// checkFrame runs at start-up over every frame: a frame that would draw as
+// garbage (its data destroyed or cut off) is refused with where it lies.
+TEST(ShpFile, CheckFrameRefusesFramesThatWouldDrawGarbage) {
+    const auto frames = framesOfEveryType();
+    const Bytes whole = GameFileBuilder::shp(frames);
+    auto intact = load(whole);
+    for (uint16_t i = 0; i < frames.size(); ++i) EXPECT_NO_THROW(intact->checkFrame(i)) << "frame " << i;
+
+    auto zeroedFrom = [&](uint16_t frame, size_t skip) {
+        Bytes bytes = whole;
+        const ShpFrameEntry& entry = intact->frames()[frame];
+        std::fill(bytes.begin() + entry.start + 10 + skip, bytes.begin() + entry.end + 1, 0);
+        return bytes;
+    };
+    const size_t compressed = GameFileBuilder::zeroRuns(frames[0].pixels).size();
+    const uint32_t start0 = intact->frames()[0].start, start2 = intact->frames()[2].start;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        uint16_t frame;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"compressed data zeroed", zeroedFrom(0, 0), 0,
+         "The File with Index 0 at byte " + std::to_string(start0) + " decompresses to 0 of its " +
+             std::to_string(compressed) + " bytes."},
+        {"zero-run data zeroed", zeroedFrom(2, 0), 2,
+         "The File with Index 2 at byte " + std::to_string(start2) + " holds 0 of its 24 x 10 pixels."},
+        {"last frame cut off", Bytes(whole.begin(), whole.end() - 4), 3,
+         "goes until byte " + std::to_string(whole.size()) + ", but this SHP-File is only " +
+             std::to_string(whole.size() - 4) + " bytes big."},
+    };
+    for (const Case& c : cases) {
+        try {
+            load(c.bytes)->checkFrame(c.frame);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const formats::Exception& e) {
+            EXPECT_NE(e.message.find(c.message), std::string::npos) << c.what << ": " << e.message;
+        }
+    }
+}
+
+// Padding after a US 1.0 file used to turn its table into the other form and
+// its offsets into nonsense; a file cut short is told by the table's end.
+TEST(ShpFile, AbsoluteTableWithPaddingOrCutShortIsToldApart) {
+    const auto frames = framesOfEveryType();
+    const Bytes whole = GameFileBuilder::shp(frames, Table::Absolute16);
+    Bytes padded = whole;
+    padded.insert(padded.end(), 5, 0);
+    auto shp = load(padded);
+    EXPECT_EQ(shp->frames().back().end, whole.size() - 1);
+    for (uint16_t i = 0; i < frames.size(); ++i) EXPECT_NO_THROW(shp->checkFrame(i)) << "frame " << i;
+
+    const Bytes half(whole.begin(), whole.begin() + whole.size() / 2);
+    EXPECT_EQ(refusal(half), "The frame table says this SHP-File ends at byte " + std::to_string(whole.size()) +
+                                 ", but it is only " + std::to_string(half.size()) + " bytes big.");
+}

@@ -1,3 +1,4 @@
+#include "formats/Exception.h"
 #include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
 #include "model/cScenario.h"
@@ -173,12 +174,92 @@ TEST_F(cScenarioAmigaTest, ObjectsTeamsReinforcementsAndStock) {
     EXPECT_TRUE(loaded.warnings.empty()) << loaded.warnings.front().text();
 }
 
-TEST_F(cScenarioAmigaTest, BloomAfterTheSeedIsKeptButNotOnTheMap) {
+// Converting must give the map the Amiga records give, whatever order the
+// seed, list, scale and object records come in: the INI form read back
+// builds the same map. A list too late for the game's map is left out with
+// the record's offset.
+TEST_F(cScenarioAmigaTest, ConvertedFileBuildsTheSameMapInAnyRecordOrder) {
+    auto structure = [](AmigaStream& s, uint16_t position) { s.record(9, 'G').word(position).word(0).word(5); };
+    struct Case {
+        const char* what;
+        AmigaStream stream;
+        std::string bloomList, fieldList;
+        const char* warning;  // at the record's byte offset; "" for none
+    };
+    std::vector<Case> cases;
+    cases.push_back({"lists before the seed", AmigaStream().list('B', {100}).list('F', {900}).seed(7).end(), "100",
+                     "900", ""});
+    cases.push_back({"bloom after the seed", AmigaStream().list('F', {900}).seed(7).list('B', {100}).end(), "", "900",
+                     "byte 10: the bloom list comes after the seed record at byte 6"});
+    cases.push_back({"field after the seed replaces an earlier one",
+                     AmigaStream().list('F', {900}).seed(7).list('F', {1300}).end(), "", "900",
+                     "byte 10: the field list comes after the seed record at byte 6, when the game has built the map; "
+                     "not converted (the list before it, \"900\", is kept)"});
+    cases.push_back({"a list between two seeds", AmigaStream().seed(3).list('B', {100}).seed(7).end(), "100", "", ""});
+    {
+        AmigaStream s;
+        s.seed(7).list('F', {2000});
+        structure(s, 2000);
+        s.end();
+        cases.push_back({"structure after the seed", s, "", "", "the field list comes after the seed record"});
+    }
+    {
+        AmigaStream s;
+        s.list('F', {2000}).seed(7);
+        structure(s, 2000);
+        s.record(0, 4).word(1).end();
+        cases.push_back({"structure and scale after the seed", s, "", "2000", ""});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cScenario& amiga = load(c.stream);
+        EXPECT_EQ(amiga.bloomList, c.bloomList);
+        EXPECT_EQ(amiga.fieldList, c.fieldList);
+        if (*c.warning)
+            EXPECT_TRUE(warned(c.warning)) << (loaded.warnings.empty() ? "no warning" : loaded.warnings.front().text());
+        else
+            EXPECT_TRUE(loaded.warnings.empty()) << loaded.warnings.front().text();
+        const std::string ini = cScenarioIniWriter(game.game().names()).text(amiga, nullptr);
+        const cLoadedScenario reread =
+            game.game().loader().fromBytes(std::vector<uint8_t>(ini.begin(), ini.end()), cScenarioSource::Kind::IniFile);
+        for (uint16_t cell = 0; cell < cScenario::cellCount; ++cell) {
+            ASSERT_EQ(amiga.grid().at(cell)->shownTile(), reread.scenario->grid().at(cell)->shownTile()) << cell;
+            ASSERT_EQ(amiga.grid().landscapeTypeAt(cell), reread.scenario->grid().landscapeTypeAt(cell)) << cell;
+        }
+    }
+}
+
+// The INI form holds one count per type and the game reads only the types
+// the starport sells: a repeated type keeps the later count, a type the
+// starport does not sell (the Frigate) is refused; both name the record.
+TEST_F(cScenarioAmigaTest, StarportEntriesConvertAsTheGameReadsThem) {
     AmigaStream s;
-    s.seed(7).list('B', {100}).end();
-    const cScenario& sc = load(s);
-    EXPECT_EQ(sc.bloomList, "100");
-    EXPECT_NE(sc.grid().landscapeTypeAt(100), cMapGrid::landscapeBloom);
+    s.seed(1).record(6, 4).word(3).record(6, 9).word(2).record(6, 4).word(5).record(6, 26).word(1).end();
+    const cScenario& amiga = load(s);
+    ASSERT_EQ(amiga.choam.size(), 2u);
+    EXPECT_EQ(amiga.choam[0].count, 5);
+    EXPECT_EQ(amiga.choam[1].count, 2);
+    const std::string trike = game.game().names().unitTypeName(4);
+    EXPECT_TRUE(warned("byte 12: starport entry for " + trike + " repeats the one at byte 4; its count 5 replaces 3"));
+    EXPECT_TRUE(warned("byte 16: starport entry for unit type 26 (" + game.game().names().unitTypeName(26) +
+                       "), which the starport does not sell; not loaded"));
+    const std::string ini = cScenarioIniWriter(game.game().names()).text(amiga, nullptr);
+    const cLoadedScenario reread =
+        game.game().loader().fromBytes(std::vector<uint8_t>(ini.begin(), ini.end()), cScenarioSource::Kind::IniFile);
+    EXPECT_EQ(reread.scenario->choam, amiga.choam);
+    EXPECT_TRUE(reread.warnings.empty()) << reread.warnings.front().text();
+}
+
+// An Amiga text may hold what an INI value cannot; the refusal to convert
+// names the key, so the user knows which field to change.
+TEST_F(cScenarioAmigaTest, ATextTheIniFormCannotHoldIsRefusedWithItsKey) {
+    const cScenario& amiga = load(AmigaStream().record(0, 0).text("a\nb").seed(1).end());
+    try {
+        cScenarioIniWriter(game.game().names()).text(amiga, nullptr);
+        FAIL() << "written";
+    } catch (const formats::Exception& e) {
+        EXPECT_EQ(e.message, "Cannot write the value \"a\\x0ab\" of [BASIC] LosePicture: it would not read back as written.");
+    }
 }
 
 TEST_F(cScenarioAmigaTest, BadInputIsWarnedAndNeverReadOutOfRange) {

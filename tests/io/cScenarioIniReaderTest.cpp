@@ -26,12 +26,12 @@ TEST(cScenarioIniReader, TheFirstNameInAnyLetterCaseWins) {
 }
 
 TEST(cScenarioIniReader, LetterCaseVariantStandsInWithAWarning) {
-    Reader r("[basic]\r\nmapscale=2\r\n");
+    Reader r("; a scenario\r\n[basic]\r\n\r\nmapscale=2\r\n");
     EXPECT_EQ(r.ini.readInt("BASIC", "MapScale", 0), 2);
     EXPECT_EQ(r.ini.readInt("BASIC", "MapScale", 0), 2);
     ASSERT_EQ(r.warnings.size(), 2u) << "each stand-in is reported once";
-    EXPECT_TRUE(r.warned("line 1: [BASIC]: read from the section \"basic\" (its letter case differs)"));
-    EXPECT_TRUE(r.warned("line 2: [BASIC] MapScale: read from the key \"mapscale\" (its letter case differs)"));
+    EXPECT_TRUE(r.warned("line 2: [BASIC]: read from the section \"basic\" (its letter case differs)"));
+    EXPECT_TRUE(r.warned("line 4: [BASIC] MapScale: read from the key \"mapscale\" (its letter case differs)"));
     EXPECT_EQ(r.ini.readInt("BASIC", "Missing", 7), 7);
 }
 

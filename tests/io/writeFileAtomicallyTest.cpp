@@ -42,6 +42,19 @@ TEST(writeFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(info.st_mode & 0777, 0640u) << "saving over a file keeps its permissions";
 }
 
+// The temporary name is 8 bytes longer than the file's; names near the
+// 255-byte limit (and one whose cut would fall inside a UTF-8 character) are saved.
+TEST(writeFileAtomically, NamesUpToTheLimitAreSaved) {
+    const std::string twoByte = "\xC3\xA9";
+    for (const std::string& name : {std::string(250, 'a'), std::string(255, 'b'), std::string(246, 'c') + twoByte + "d"}) {
+        TempDir dir;
+        const fs::path path = dir.path() / name;
+        writeFileAtomically(path.string(), std::string("content"));
+        EXPECT_EQ(readText(path), "content") << name.size();
+        EXPECT_EQ(entriesIn(dir.path()), 1u) << name.size();
+    }
+}
+
 TEST(writeFileAtomically, FailedWriteKeepsTheOldFileAndSaysWhy) {
     TempDir dir;
     const std::string path = dir.write("SCEN.INI", std::string("old"));

@@ -59,8 +59,9 @@ TEST(cStartupFailure, MessagesNameTheFileThatIsReallyMissing) {
     cStartupFailure archives{cStartupFailure::Kind::ArchivesMissing, "ENGLISH.PAK", ""};
     EXPECT_EQ(archives.message(),
               "Loading PAKs' failed, please check data directory for the following files\n\n"
-              "DUNE.PAK\nENGLISH.PAK\nSCENARIO.PAK\n\nENGLISH.PAK is missing or cannot be read.");
-    EXPECT_EQ(archives.line(), "Loading PAKs' failed: ENGLISH.PAK is missing or cannot be read in the data directory.");
+              "DUNE.PAK\nENGLISH.PAK\nSCENARIO.PAK\n\nENGLISH.PAK is missing.");
+    EXPECT_EQ(archives.line(), "Loading PAKs' failed: ENGLISH.PAK is missing in the data directory.");
+    EXPECT_EQ(archives.title(), "Data not found");
     cStartupFailure damaged{cStartupFailure::Kind::GraphicsDamaged, "UNITS.SHP", "There are no files in this shp-File!"};
     EXPECT_EQ(damaged.line(), "UNITS.SHP in the game's archives is damaged: There are no files in this shp-File!");
 }

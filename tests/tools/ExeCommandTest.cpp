@@ -63,7 +63,7 @@ TEST(ExeCommand, ShapesOfAFolderWithoutItsEnglishArchiveFails) {
     std::filesystem::remove(folder + "/ENGLISH.PAK");
     CliRun run = runCli(HALVEX_CLI_PATH, {"--data", folder, "shapes"});
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_EQ(run.err, "halvex-cli: Loading PAKs' failed: ENGLISH.PAK is missing or cannot be read in the data directory.\n");
+    EXPECT_EQ(run.err, "halvex-cli: Loading PAKs' failed: ENGLISH.PAK is missing in the data directory.\n");
 }
 
 TEST(ExeCommand, ShapesOfTheUsRelease) {

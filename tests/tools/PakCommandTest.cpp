@@ -68,13 +68,13 @@ TEST(PakCommand, FailuresGiveOneLineAndAnExitCode) {
              "\" is a folder, not a file\n",
          ""},
         {{"pak", "list", archive.dir.write("cut.pak", Bytes{9, 0, 0, 0, 'A'})},
-         "halvex-cli: PakFile: The directory is truncated: the name at byte 4 has no terminating NUL.\n", ""},
+         "halvex-cli: The directory is truncated: the name at byte 4 has no terminating NUL.\n", ""},
         {{"pak", "list", archive.dir.write("outside.pak", outside)},
-         "halvex-cli: PakFile: Member a claims bytes 240 to 17, which do not lie inside the archive (19 bytes).\n",
+         "halvex-cli: Member a claims bytes 240 to 17, which do not lie inside the archive (19 bytes).\n",
          "b\t1\n"},
         {{"pak", "extract", archive.path, "NONE.INI"}, "halvex-cli: " + archive.path + " has no member named NONE.INI\n", ""},
         {{"pak", "extract", archive.path, "DATA.BIN", "-o", (archive.dir.path() / "no" / "x").string()},
-         "halvex-cli: save: cannot save \"" + (archive.dir.path() / "no" / "x").string() +
+         "halvex-cli: cannot save \"" + (archive.dir.path() / "no" / "x").string() +
              "\": cannot create a temporary file in " + (archive.dir.path() / "no").string() +
              " (No such file or directory)\n",
          ""},
@@ -175,7 +175,7 @@ TEST(PakCommand, AFailedRewriteWritesNothing) {
         {{"remove", archive.path, "EMPTY", "NONE.INI", "-o", out}, archive.path + " has no member named NONE.INI"},
         {{"add", archive.path, file, "-o", out}, archive.path + " already has a member named DATA.BIN; pak replace changes it"},
         {{"add", archive.path, missing, "-o", out}, "cannot read " + missing + ": File not found!"},
-        {{"create", out, file, file}, "PakWriter: Two members are named DATA.BIN: a reader would find only the first."},
+        {{"create", out, file, file}, "Two members are named DATA.BIN: a reader would find only the first."},
         {{"create", out, archive.dir.path().string() + "/"}, "cannot read " + archive.dir.path().string() + "/: \"" +
                                                                  archive.dir.path().string() + "/\" is a folder, not a file"},
     };

@@ -115,7 +115,7 @@ TEST_F(PlayCommand, RefusesWithoutWritingAnything) {
          "the game has no house Q; name one of Harkonnen, Atreides or Ordos, or H, A or O"},
         {{noHuman, "--dry-run"}, "the scenario has no house with Brain=Human; name the house to play with --house"},
         {{"pak:SCENA001.INI", "--dry-run", "--game", (dir.path() / "bin").string()},
-         "play: the game folder " + (dir.path() / "bin").string() + " lacks DUNE2.EXE, DUNE.PAK, ENGLISH.PAK, "
+         "the game folder " + (dir.path() / "bin").string() + " lacks DUNE2.EXE, DUNE.PAK, ENGLISH.PAK, "
          "SCENARIO.PAK, MENTAT.PAK, VOC.PAK, MERC.PAK, ATRE.PAK, HARK.PAK, ORDOS.PAK, SOUND.PAK, INTRO.PAK, "
          "INTROVOC.PAK, FINALE.PAK: a play test needs every file of the complete game, not only the four the editor reads"},
     };

@@ -92,6 +92,21 @@ TEST_F(ScenarioCommands, FailuresExitNonZeroWithTheReason) {
     const CliRun convert = run({"convert", std::string("pak:") + DemoDataSet::scenarioNames[0], "-o", target});
     EXPECT_NE(convert.exitCode, 0);
     EXPECT_NE(convert.err.find("cannot save"), std::string::npos) << convert.err;
+    EXPECT_EQ(missing.err.find("cScenarioLoader"), std::string::npos) << "no reader's name: " << missing.err;
+}
+
+// An empty output name is an error for every command, never the standard output.
+TEST_F(ScenarioCommands, EmptyOutputNameIsRefusedEverywhere) {
+    const std::string scenario = std::string("pak:") + DemoDataSet::scenarioNames[0];
+    const std::vector<std::vector<std::string>> commands = {
+        {"convert", scenario, "-o", ""}, {"render", scenario, "-o", ""}, {"map", scenario, "-o", ""},
+        {"info", scenario, "-o", ""},    {"check", scenario, "-o", ""}};
+    for (const std::vector<std::string>& command : commands) {
+        const CliRun result = run(command);
+        EXPECT_NE(result.exitCode, 0) << command[0];
+        EXPECT_TRUE(result.out.empty()) << command[0];
+        EXPECT_NE(result.err.find("an empty name names no file"), std::string::npos) << command[0] << ": " << result.err;
+    }
 }
 
 } // namespace

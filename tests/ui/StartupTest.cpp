@@ -51,7 +51,9 @@ TEST_F(StartupTest, DamagedGraphicsMemberIsNamed)
     std::filesystem::resize_file(dataFolder() / "DUNE.PAK", 40);
     EXPECT_FALSE(startEditor());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, "Data not found");
+    EXPECT_EQ(messages[0].caption, "Game data cannot be used") << "the file is there";
+    EXPECT_NE(messages[0].text.find("DUNE.PAK in the data directory cannot be read: "), std::string::npos)
+        << messages[0].text;
 }
 
 // A flipped bit in a table the start-up check covers ends the start-up with
@@ -68,7 +70,7 @@ TEST_F(StartupTest, DamagedExecutableTableIsNamedAndNoWindowOpens)
     EXPECT_FALSE(startEditor());
     EXPECT_EQ(frame, nullptr);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].caption, "Data not found");
+    EXPECT_EQ(messages[0].caption, "Game data cannot be used");
     EXPECT_NE(messages[0].text.find("damaged: A tile's landscape type at offset"), std::string::npos)
         << messages[0].text;
 }
