@@ -90,6 +90,15 @@ std::optional<cEdit> rekeyReinforcement(const cScenario& scenario, size_t index)
 
 std::string missionText(int mission) { return "mission " + std::to_string(mission); }
 
+// The load's warnings where the 1.0 game reads a line otherwise than its text
+// suggests (a comment, quotes, a repeated key or section, a split line).
+bool readsOtherwiseThanWritten(const cLoadWarning& warning) {
+    for (const char* says : {"for the game", "as the game does", "the game reads", "are not read"})
+        if (warning.message.find(says) != std::string::npos)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::vector<cProblem> cScenarioChecker::check(const cScenario& scenario,
@@ -418,5 +427,7 @@ void cScenarioChecker::checkNames(const std::vector<cLoadWarning>& loadWarnings,
             warning.message.find("is not \"") != std::string::npos ||
             warning.message.find("not known") != std::string::npos)
             problems.push_back(problem(Severity::Warning, "unknown-name", warning.text()));
+        else if (mTarget.engine.iniDialect() == eIniDialect::game10 && readsOtherwiseThanWritten(warning))
+            problems.push_back(problem(Severity::Warning, "game-reading", warning.text()));
     }
 }

@@ -161,6 +161,18 @@ TEST_F(cScenarioCheckerTest, MaxUnitsKeyByTarget) {
     EXPECT_TRUE(found(text, {cEngineTarget(eEngine::duneDynasty), 2, true}, rules).empty());
 }
 
+// What 1.0 reads otherwise than the text suggests is a problem for US 1.0,
+// not for an engine that reads no comments.
+TEST_F(cScenarioCheckerTest, LinesTheGameReadsOtherwiseAreProblemsForUs10) {
+    const std::string text = std::string(kHuman) + "[UNITS]\r\n;ID001=Harkonnen,Tank,256,2000,64,Guard\r\n"
+                                                   "[Harkonnen]\r\nCredits=\"1000\"\r\n";
+    const std::vector<std::string> us10 = found(text, {cEngineTarget(eEngine::us10)}, {"game-reading"});
+    ASSERT_EQ(us10.size(), 2u);
+    EXPECT_NE(us10[0].find("is a comment for the game: no Harkonnen Tank is created"), std::string::npos) << us10[0];
+    EXPECT_NE(us10[1].find("reads 0"), std::string::npos) << us10[1];
+    EXPECT_TRUE(found(text, {cEngineTarget(eEngine::openDune)}, {"game-reading"}).empty());
+}
+
 TEST_P(cScenarioCheckerTest, FindsTheBrokenRule) {
     const std::set<std::string> found = rules(std::string(kHuman) + GetParam().text);
     EXPECT_TRUE(found.count(GetParam().rule)) << GetParam().what;
