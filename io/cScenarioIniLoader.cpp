@@ -134,8 +134,6 @@ std::shared_ptr<const cScenarioText> cScenarioIniLoader::read(const std::vector<
     readStructures(ini);
     readChoam(ini);
     readReinforcements(ini);
-    for (int house = 0; house < cScenario::houseCount; ++house)
-        mScenario.house(house).resetStructureFrames();
     mScenario.buildMap();
     ini.reportUnused();
     return mText;

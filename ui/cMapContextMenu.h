@@ -27,6 +27,7 @@ public:
         ID_ADD_SPECIAL = 2024,
         ID_SET_STARTING_VIEW = 2025,
         ID_SET_CURSOR = 2026,
+        ID_ROTATE_BACK = 2027,
     };
 
     // The commands arrive as menu events of `panel`; `showMenu` pops a menu
@@ -46,8 +47,9 @@ public:
     // Deletes the selection, or the spice bloom of the last clicked cell when
     // nothing is selected.
     void deleteSelection();
-    // Turns the selected units a quarter to the right.
-    void rotateSelection();
+    // Turns the selected units an eighth to the right, or to the left
+    // (`backwards`), and tells the chosen unit's new facing.
+    void rotateSelection(bool backwards = false);
     // The starting view's top-left cell, once the menu's command asks for it.
     std::function<void()> setStartingView;
 

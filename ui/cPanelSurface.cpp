@@ -202,6 +202,8 @@ void cPanelSurface::onMouse(wxMouseEvent& event) {
 
 void cPanelSurface::leftDown(const wxMouseEvent& event) {
     SetFocus();
+    // The last message was about the click before; this one may tell its own.
+    tellMessage("");
     const uint16_t position = hoveredPosition();
     if (position == cObject::offMap)
         return;
@@ -279,11 +281,44 @@ void cPanelSurface::onKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if ((key == WXK_DELETE || key == WXK_NUMPAD_DELETE) && !event.HasAnyModifiers())
         mContextMenu->deleteSelection();
-    else if ((key == 'R' || key == 'r') && !event.HasAnyModifiers())
-        mContextMenu->rotateSelection();
+    else if ((key == 'R' || key == 'r') && !event.ControlDown() && !event.AltDown())
+        mContextMenu->rotateSelection(event.ShiftDown());
     else
         event.Skip();
     Refresh(false);
+}
+
+bool cPanelSurface::arrowKey(const wxKeyEvent& event) {
+    if (event.ControlDown() || event.AltDown())
+        return false;
+    const int step = event.ShiftDown() ? shiftScrollCells : 1;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        scrollBy(-step, 0);
+        return true;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        scrollBy(step, 0);
+        return true;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        scrollBy(0, -step);
+        return true;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        scrollBy(0, step);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cPanelSurface::scrollBy(int columns, int rows) {
+    cScreenPlayfield& view = playfield();
+    view.setView(view.viewX + columns, view.viewY + rows);
+    Refresh(false);
+    repaintMinimap();
 }
 
 void cPanelSurface::setStartingViewHere() {

@@ -46,6 +46,14 @@ public:
     // Draws the map picture as the panel shows it; false (and black) while
     // there is no map to show.
     bool paintTo(wxDC& dc);
+    // The arrow keys: each scrolls the view by a cell, with Shift by
+    // shiftScrollCells; false for any other key. The frame hands them here
+    // whenever the map or the palette has the focus, so this is the one
+    // place arrows are answered.
+    bool arrowKey(const wxKeyEvent& event);
+    static constexpr int shiftScrollCells = 8;
+    // Moves the view by whole cells, kept inside the play area.
+    void scrollBy(int columns, int rows);
     // The view's top-left cell of the play area becomes the scenario's
     // starting view, as an edit.
     void setStartingViewHere();

@@ -32,6 +32,7 @@ cToolPalette::cToolPalette(wxWindow* parent, cSession& session)
     SetSizer(new wxWrapSizer(wxHORIZONTAL));
     SetMinSize(wxSize(paletteWidth(), -1));
     SetScrollRate(0, kToolHeight);
+    DisableFocusFromKeyboard();
     addTools();
 }
 
@@ -49,6 +50,10 @@ void cToolPalette::addTools() {
         blitSdlSurface(resources.getShape(iconShape, 0), picture, 0, 0);
         auto* button = new wxBitmapToggleButton(this, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
                                                 wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
+        // The tools stay out of the keyboard focus chain: arrows scroll the
+        // map, and a click hands the focus back to it.
+        button->SetCanFocus(false);
+        button->DisableFocusFromKeyboard();
         button->SetToolTip(shownText(name));
         button->SetName(shownText(name));
         tools->Add(button, 0, wxALL, 1);
