@@ -147,10 +147,10 @@ bool cFrameHalvex::saveAs() {
 }
 
 void cFrameHalvex::onLoadFromPak(wxCommandEvent& event) {
-    wxMenuItem* item = menuBar->FindItem(event.GetId());
-    if (!item || !confirmDiscardChanges())
+    const size_t index = static_cast<size_t>(event.GetId() - ID_PAK_FIRST);
+    if (index >= pakScenarioNames.size() || !confirmDiscardChanges())
         return;
-    loadScenario({cScenarioSource::Kind::GameArchive, narrowText(item->GetItemLabelText())});
+    loadScenario({cScenarioSource::Kind::GameArchive, pakScenarioNames[index]});
 }
 
 void cFrameHalvex::onLoadFromIni(wxCommandEvent&) {
@@ -181,10 +181,28 @@ void cFrameHalvex::onLoadPak(wxCommandEvent&) {
         return;
     // A file that is no archive leaves the mounted one in place, so the list
     // of scenarios the user had stays usable.
-    if (!mSession.game().resources().mountPak(narrowText(path), false, "scenario.pak"))
+    if (!mSession.game().resources().mountPak(narrowText(path), false, "scenario.pak")) {
         cUserPrompts::messageBox("\"" + path + "\" cannot be read as a PAK archive; the scenario list is unchanged.",
                                  "Halvex - Load Scenario PAK", wxOK | wxICON_ERROR, this);
+        return;
+    }
     fillPakMenu();
+    cUserPrompts::messageBox(pakLoadedText(fileNameOf(narrowText(path))), "Halvex - Load Scenario PAK",
+                             wxOK | wxICON_INFORMATION, this);
+}
+
+// What the loaded archive brought, by house: how many scenarios, from the
+// first name to the last, and where to find them.
+std::string cFrameHalvex::pakLoadedText(const std::string& archiveName) const {
+    const std::vector<PakGroup> groups = pakScenarioGroups();
+    if (groups.empty())
+        return "Loaded " + archiveName + ": it holds no scenarios (no member is named SCEN...). The game archive "
+               "menu is empty until another archive is loaded.";
+    std::string text = "Loaded " + archiveName + ":\n";
+    for (const PakGroup& group : groups)
+        text += "\n" + group.title + ": " + std::to_string(group.names.size()) + " (" + group.names.front() +
+                (group.names.size() > 1 ? " to " + group.names.back() : std::string()) + ")";
+    return text + "\n\nOpen them from File > Open from Game Archive.";
 }
 
 void cFrameHalvex::onSave(wxCommandEvent&) { save(); }

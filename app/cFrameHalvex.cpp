@@ -16,6 +16,8 @@
 #include "ui/cPanelMinimap.h"
 #include "ui/cPanelSurface.h"
 #include "ui/cPlaceTool.h"
+#include "ui/cStatusFields.h"
+#include "ui/placeBeside.h"
 #include "ui/cToolPalette.h"
 #include "ui/cUserPrompts.h"
 #include "ui/halvexIcon.h"
@@ -23,11 +25,11 @@
 
 #include <wx/filehistory.h>
 
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
-#include <wx/statusbr.h>
 #include <wx/tglbtn.h>
 
 namespace {
@@ -85,7 +87,6 @@ cFrameHalvex::cFrameHalvex(cEditor& editor)
     SetSize(756, 550);
     SetMinSize(wxSize(756, 550));
 
-    pakScenarioCount = 1;
     // What the first frame does not show waits for the event loop's first
     // turn, which comes after that frame: the archive's scenarios in their
     // submenu and the palette's tools, each a toolkit widget to make and draw.
@@ -105,9 +106,17 @@ cFrameHalvex::~cFrameHalvex() { mSession.unsubscribe(mSubscription); }
 void cFrameHalvex::onSessionChange(cSessionChange change) {
     updateTitle();
     updateEditMenu();
+    if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited) {
+        // A message is about the step before: the next step or file clears
+        // it (a step's own message follows it). What the pointer is over may
+        // have gone with the step.
+        clearMessage();
+        showHovered();
+    }
     if (change == cSessionChange::DocumentReplaced || change == cSessionChange::DocumentEdited ||
-        change == cSessionChange::ProblemsChanged)
+        change == cSessionChange::ProblemsChanged) {
         showProblemCount();
+    }
     if (change == cSessionChange::DocumentReplaced)
         viewUpdate();
     if (change == cSessionChange::PendingChanged || change == cSessionChange::DocumentReplaced)
@@ -145,11 +154,6 @@ void cFrameHalvex::bindEverydayKeys() { Bind(wxEVT_CHAR_HOOK, &cFrameHalvex::onK
 // the window that has the focus.
 void cFrameHalvex::onKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
-    // The arrows move the selection from the palette as from the map.
-    wxWindow* focus = FindFocus();
-    if (toolPalette && focus && (focus == toolPalette || toolPalette->IsDescendant(focus)) &&
-        key != WXK_ESCAPE && panelSurface->selectionKey(event))
-        return;
     if (event.HasModifiers()) {
         event.Skip();
         return;
@@ -162,9 +166,26 @@ void cFrameHalvex::onKey(wxKeyEvent& event) {
         panelSurface->viewUpdate(std::min(panelSurface->zoom + 1, kZoomMax), 0, 0);
     } else if ((key == '-' || key == WXK_NUMPAD_SUBTRACT) && panelSurface) {
         panelSurface->viewUpdate(std::max(panelSurface->zoom - 1, kZoomMin), 0, 0);
+    } else if (panelSurface && mapHasKeys()) {
+        // A key on the map is the next action: the message of the last one
+        // goes before this one can tell its own.
+        clearMessage();
+        if (!panelSurface->arrowKey(event))
+            event.Skip();
     } else {
         event.Skip();
     }
+}
+
+// The map answers the keys while the focus is on it, on the side panel
+// (minimap, palette) or on nothing of this window's; a dialog's field keeps
+// its own keys.
+bool cFrameHalvex::mapHasKeys() const {
+    const wxWindow* focus = wxWindow::FindFocus();
+    for (const wxWindow* window = focus; window; window = window->GetParent())
+        if (window == panelSurface || window == sidePanel)
+            return true;
+    return !focus || focus == this;
 }
 
 void cFrameHalvex::buildPanels() {
@@ -200,20 +221,32 @@ void cFrameHalvex::addToolPalette() {
 }
 
 void cFrameHalvex::buildStatusBar() {
-    CreateStatusBar(3);
-    const int widths[] = {-3, -2, 200};
-    GetStatusBar()->SetStatusWidths(3, widths);
-    panelSurface->showHover = [this](const std::string& text) { SetStatusText(shownText(text), 0); };
-    panelSurface->showMessage = [this](const std::string& text) { SetStatusText(shownText(text), 1); };
+    statusFields = new cStatusFields(this);
+    SetStatusBar(statusFields);
+    panelSurface->showHover = [this](const std::string& text) { statusFields->show(cStatusFields::Hover, text); };
+    panelSurface->showMessage = [this](const std::string& text) { showMessage(text); };
+}
+
+void cFrameHalvex::showMessage(const std::string& text) { statusFields->show(cStatusFields::Message, text); }
+
+void cFrameHalvex::clearMessage() { showMessage(""); }
+
+void cFrameHalvex::showHovered() {
+    if (panelSurface && statusFields)
+        statusFields->show(cStatusFields::Hover, panelSurface->hoveredDescription());
 }
 
 void cFrameHalvex::showProblemCount() {
-    SetStatusText(shownText(cProblem::summary(mSession.problems())), 2);
+    statusFields->show(cStatusFields::Problems, cProblem::summary(mSession.problems()));
 }
 
 cDialogProblems& cFrameHalvex::showProblems() {
-    if (!problemsWindow)
+    if (!problemsWindow) {
         problemsWindow = new cDialogProblems(this, mSession, [this](const cProblem& problem) { goToProblem(problem); });
+        // Beside the map, so the cell a problem names stays in sight.
+        const wxRect display = wxDisplay(static_cast<unsigned>(std::max(wxDisplay::GetFromWindow(this), 0))).GetClientArea();
+        problemsWindow->SetSize(placeBeside(display, GetScreenRect(), panelSurface->GetScreenRect(), problemsWindow->GetSize()));
+    }
     problemsWindow->Show();
     problemsWindow->Raise();
     return *problemsWindow;
@@ -314,7 +347,7 @@ void cFrameHalvex::exportPicture(const std::string& path) {
                                  "Halvex - Export Picture", wxOK | wxICON_ERROR, this);
         return;
     }
-    SetStatusText(shownText("Exported the play area to " + path), 1);
+    showMessage("Exported the play area to " + fileNameOf(path));
 }
 
 void cFrameHalvex::onExportPicture(wxCommandEvent&) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 class wxFileDialog;
 class wxFileHistory;
@@ -25,6 +26,7 @@ class cCampaign;
 class cCampaignWindow;
 class cHistoryWindow;
 class cPropertiesPanel;
+class cStatusFields;
 struct cProblem;
 class cSession;
 class cSessionRenderers;
@@ -92,8 +94,19 @@ public:
     explicit cFrameHalvex(cEditor& editor);
     ~cFrameHalvex() override;
 
-    // Rebuilds the "From Pak" submenu from the archive mounted as "scenario.pak".
+    // Rebuilds the "Open from Game Archive" submenu from the archive mounted
+    // as "scenario.pak": a submenu of each house's scenarios.
     void fillPakMenu();
+    // The archive's scenario names (lower case) under the title of their submenu.
+    struct PakGroup {
+        std::string title;
+        std::vector<std::string> names;
+    };
+    std::vector<PakGroup> pakScenarioGroups() const;
+    // The message after "Load Scenario PAK...": what the archive brought.
+    std::string pakLoadedText(const std::string& archiveName) const;
+    // The names of the menu's scenarios, by id from ID_PAK_FIRST.
+    std::vector<std::string> pakScenarioNames;
     // Tells the playfield the panel size, recomputes the view counts and repaints.
     void viewUpdate();
     // Loads a scenario; reports failures in a message box and warnings in
@@ -118,7 +131,6 @@ public:
     wxFileDialog& openDialog();
     wxFileDialog& saveDialog();
 
-    int pakScenarioCount = 1;
     // Made by openDialog() and saveDialog() when first needed; null until then.
     wxFileDialog* dialogOpen = nullptr;
     wxMenuBar* menuBar = nullptr;
@@ -128,6 +140,11 @@ public:
     cPanelMinimap* panelMinimap = nullptr;
     wxPanel* sidePanel = nullptr;
     cToolPalette* toolPalette = nullptr;
+    cStatusFields* statusFields = nullptr;
+    // The message field of the status bar; cleared by the next step, file or
+    // click on the map.
+    void showMessage(const std::string& text);
+    void clearMessage();
     // Made when first shown; it stays, hidden, when closed.
     cDialogProblems* problemsWindow = nullptr;
     // The campaign panel (cFrameCampaign.cpp); null while no campaign is open.
@@ -159,6 +176,8 @@ private:
     void updateEditMenu();
     void bindEverydayKeys();
     void onKey(wxKeyEvent& event);
+    // Whether the focus is where the map's keys (arrows) work.
+    bool mapHasKeys() const;
     // Repaints and refits the views after a change of the session.
     void onSessionChange(cSessionChange change);
     void buildPanels();
@@ -166,6 +185,8 @@ private:
     void addToolPalette();
     wxMenu* buildViewMenu();
     void buildStatusBar();
+    // What the pointer is over, told again after the document changed under it.
+    void showHovered();
     // The count of errors and warnings the checker finds, in the status bar.
     void showProblemCount();
     // Shows which palette tool is chosen and gives the map the tool that

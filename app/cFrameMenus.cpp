@@ -5,6 +5,7 @@
 #include "resources/cResources.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
+#include "edit/cTextValue.h"
 #include "ui/cDialogBasics.h"
 #include "ui/cDialogChoam.h"
 #include "ui/cDialogHouses.h"
@@ -21,7 +22,6 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
-#include <cctype>
 
 namespace {
 
@@ -46,8 +46,8 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "Drag a selected object\tMove the selection\n"
                                   "Right click\tMenu of the object or cell\n"
                                   "Delete\tRemove the selected objects\n"
-                                  "R\tRotate the selected units\n"
-                                  "Arrow keys\tMove the selection a cell (Shift: four); scroll when none\n"
+                                  "R, Shift+R\tTurn the selected units an eighth right, left\n"
+                                  "Arrow keys\tMove the selection a cell (Shift: four); scroll by a cell when none (Shift: eight)\n"
                                   "+ and -, Ctrl+wheel\tZoom in and out\n"
                                   "Ctrl+drag\tErase with a spice brush\n"
                                   "Escape\tDrop the waiting object, give up a paste, put a spice brush away, clear the selection\n"
@@ -68,16 +68,16 @@ void cFrameHalvex::buildMenus() {
     auto* houses = new wxMenu();
     const cGameNames& names = mSession.game().names();
     for (int i = 0; i < cScenario::houseCount; ++i)
-        houses->AppendRadioItem(ID_HOUSE_FIRST + i, shownText(names.houseName(i)));
+        houses->AppendRadioItem(ID_HOUSE_FIRST + i, shownText("&" + names.houseName(i)));
     houses->Check(ID_HOUSE_FIRST, true);
     menuBar->Append(houses, "&House");
 
     auto* scenario = new wxMenu();
-    scenario->Append(ID_BASICS, "Basics");
-    scenario->Append(ID_CHOAM, "Choam");
-    scenario->Append(ID_HOUSES, "Houses");
-    scenario->Append(ID_REINFORCEMENTS, "Reinforcements");
-    scenario->Append(ID_TEAMS, "Teams");
+    scenario->Append(ID_BASICS, "&Basics...");
+    scenario->Append(ID_CHOAM, "&Choam...");
+    scenario->Append(ID_HOUSES, "&Houses...");
+    scenario->Append(ID_REINFORCEMENTS, "&Reinforcements...");
+    scenario->Append(ID_TEAMS, "&Teams...");
     scenario->AppendSeparator();
     scenario->Append(ID_PLAY, "&Play in DOSBox...\tF5", "Try the scenario, unsaved edits included, in the game");
     menuBar->Append(scenario, "&Scenario");
@@ -87,7 +87,7 @@ void cFrameHalvex::buildMenus() {
     auto* help = new wxMenu();
     help->Append(ID_KEYS, "&Keys\tF1");
     help->Append(ID_ABOUT, "&About");
-    menuBar->Append(help, "Help");
+    menuBar->Append(help, "He&lp");
 
     SetMenuBar(menuBar);
 }
@@ -97,7 +97,6 @@ wxMenu* cFrameHalvex::buildFileMenu() {
     file->Append(ID_NEW_SCENARIO, "&New Scenario...\tCtrl+N");
     file->Append(ID_FROM_INI, "&Open...\tCtrl+O");
     auto* fromPak = new wxMenu();
-    fromPak->Append(ID_PAK_FIRST, "SCEN");
     file->AppendSubMenu(fromPak, "Open from Game &Archive")->SetId(ID_FROM_PAK);
     auto* recent = new wxMenu();
     file->AppendSubMenu(recent, "Open &Recent")->SetId(ID_RECENT);
@@ -234,23 +233,49 @@ wxMenu* cFrameHalvex::buildViewMenu() {
     return view;
 }
 
-void cFrameHalvex::fillPakMenu() {
-    wxMenu* fromPak = menuBar->FindItem(ID_FROM_PAK)->GetSubMenu();
-    for (int id = ID_PAK_FIRST; id < ID_PAK_FIRST + pakScenarioCount; ++id)
-        if (fromPak->FindItem(id))
-            fromPak->Destroy(id);
-    pakScenarioCount = 0;
+// SCENA001.INI is Atreides' first mission: the letter after "SCEN" is the
+// first letter of the house's name. Names that follow no house go under "Other".
+std::vector<cFrameHalvex::PakGroup> cFrameHalvex::pakScenarioGroups() const {
+    std::vector<PakGroup> groups;
     const PakFile* archive = mSession.game().resources().getPak("scenario.pak");
     if (!archive)
-        return;
+        return groups;
+    const std::vector<std::string> houses = mSession.game().names().houses();
+    const auto groupOf = [&](const std::string& title) -> PakGroup& {
+        for (PakGroup& group : groups)
+            if (group.title == title)
+                return group;
+        groups.push_back({title, {}});
+        return groups.back();
+    };
     for (const PakEntry& entry : archive->entries()) {
-        std::string lowered = entry.name;
-        for (char& c : lowered)
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string lowered = cTextValue::lowered(entry.name);
         if (lowered.find("scen") == std::string::npos)
             continue;
-        fromPak->Append(ID_PAK_FIRST + pakScenarioCount, shownText(lowered));
-        ++pakScenarioCount;
+        std::string title = "Other";
+        if (lowered.rfind("scen", 0) == 0 && lowered.size() > 4)
+            for (const std::string& house : houses)
+                if (!house.empty() && cTextValue::lowered(house)[0] == lowered[4])
+                    title = house;
+        groupOf(title).names.push_back(lowered);
+    }
+    return groups;
+}
+
+void cFrameHalvex::fillPakMenu() {
+    wxMenu* fromPak = menuBar->FindItem(ID_FROM_PAK)->GetSubMenu();
+    while (fromPak->GetMenuItemCount() > 0)
+        fromPak->Destroy(fromPak->FindItemByPosition(0));
+    pakScenarioNames.clear();
+    for (const PakGroup& group : pakScenarioGroups()) {
+        auto* submenu = new wxMenu();
+        for (const std::string& name : group.names) {
+            if (ID_PAK_FIRST + static_cast<int>(pakScenarioNames.size()) > ID_PAK_LAST)
+                break;
+            submenu->Append(ID_PAK_FIRST + static_cast<int>(pakScenarioNames.size()), shownText(name));
+            pakScenarioNames.push_back(name);
+        }
+        fromPak->AppendSubMenu(submenu, shownText("&" + group.title));
     }
 }
 

@@ -30,6 +30,7 @@ int cBasicsValues::flagsFromChecks(const std::array<bool, 4>& checks)
 cBasicsValues cBasicsValues::fromScenario(const cScenario& scenario)
 {
     cBasicsValues values;
+    values.seed = std::to_string(scenario.seed);
     values.timeOut = std::to_string(scenario.timeOut);
     values.scaleButton = scenario.mapScale >= 0 && scenario.mapScale < scaleCount ? scenario.mapScale : -1;
     values.lose = flagChecks(scenario.loseFlags);
@@ -40,7 +41,11 @@ cBasicsValues cBasicsValues::fromScenario(const cScenario& scenario)
     return values;
 }
 
-std::string cBasicsValues::refusal() const { return cTextValue::sixteenBitRefusal("Timeout", timeOut); }
+std::string cBasicsValues::refusal() const
+{
+    const std::string seedRefusal = cTextValue::sixteenBitRefusal("Seed", seed);
+    return seedRefusal.empty() ? cTextValue::sixteenBitRefusal("Timeout", timeOut) : seedRefusal;
+}
 
 namespace {
 
@@ -56,6 +61,7 @@ cSetBasics cBasicsValues::changesTo(const cScenario& scenario) const
     cSetBasics edit;
     if (scaleButton >= 0 && scaleButton < scaleCount)
         edit.mapScale = ifChanged(scenario.mapScale, scaleButton);
+    edit.seed = ifChanged(scenario.seed, cTextValue::toInt(seed));
     edit.timeOut = ifChanged(scenario.timeOut, cTextValue::toInt(timeOut));
     edit.loseFlags = ifChanged(scenario.loseFlags, (scenario.loseFlags & ~kCheckedBits) | flagsFromChecks(lose));
     edit.winFlags = ifChanged(scenario.winFlags, (scenario.winFlags & ~kCheckedBits) | flagsFromChecks(win));

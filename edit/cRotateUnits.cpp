@@ -19,3 +19,10 @@ void cRotateUnits::apply(cScenario& scenario, const cGameNames&) const {
 std::string cRotateUnits::text(const cScenario& scenario, const cGameNames& names) const {
     return textForObjects("Rotate", ids, scenario, names);
 }
+
+std::string cRotateUnits::facingText(uint8_t facing) {
+    static const char* const kDirections[] = {"north", "north-east", "east",  "south-east",
+                                              "south", "south-west", "west",  "north-west"};
+    const int direction = static_cast<uint8_t>(facing + eighthTurn / 2) / eighthTurn;
+    return std::string(kDirections[direction]) + " (" + std::to_string(facing) + ")";
+}

@@ -14,6 +14,8 @@ void setIfGiven(Value& field, const std::optional<Value>& value) {
 
 void cSetBasics::apply(cScenario& scenario, const cGameNames&) const {
     const int scaleBefore = scenario.mapScale;
+    const int seedBefore = scenario.seed;
+    setIfGiven(scenario.seed, seed);
     setIfGiven(scenario.timeOut, timeOut);
     setIfGiven(scenario.mapScale, mapScale);
     setIfGiven(scenario.loseFlags, loseFlags);
@@ -21,12 +23,12 @@ void cSetBasics::apply(cScenario& scenario, const cGameNames&) const {
     setIfGiven(scenario.losePicture, losePicture);
     setIfGiven(scenario.winPicture, winPicture);
     setIfGiven(scenario.briefPicture, briefPicture);
-    if (scenario.mapScale != scaleBefore)
+    if (scenario.mapScale != scaleBefore || scenario.seed != seedBefore)
         scenario.placeObjectsAnew();
 }
 
 std::string cSetBasics::text(const cScenario&, const cGameNames&) const { return "Basics"; }
 
 bool cSetBasics::empty() const {
-    return !timeOut && !mapScale && !loseFlags && !winFlags && !losePicture && !winPicture && !briefPicture;
+    return !seed && !timeOut && !mapScale && !loseFlags && !winFlags && !losePicture && !winPicture && !briefPicture;
 }

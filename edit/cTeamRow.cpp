@@ -23,8 +23,16 @@ cTeamRow cTeamRow::fromTeam(const cTeam& team, const std::string& houseName, con
 
 std::string cTeamRow::refusal() const
 {
-    const std::string minimum = cTextValue::sixteenBitRefusal("Minimum Units", minUnits);
-    return minimum.empty() ? cTextValue::sixteenBitRefusal("Maximum Units", maxUnits) : minimum;
+    for (const auto& [field, text] : {std::pair<const char*, const std::string*>{"Minimum Units", &minUnits},
+                                      {"Maximum Units", &maxUnits}}) {
+        const std::string refusal = cTextValue::sixteenBitRefusal(field, *text);
+        if (!refusal.empty())
+            return refusal;
+    }
+    if (cTextValue::toInt(minUnits) > cTextValue::toInt(maxUnits))
+        return "Minimum Units (" + minUnits + ") is more than Maximum Units (" + maxUnits +
+               "). Type a minimum no larger than the maximum.";
+    return "";
 }
 
 bool cTeamRow::namesHouse(const std::vector<std::string>& houseNames) const

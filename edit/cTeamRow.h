@@ -29,7 +29,8 @@ struct cTeamRow {
     // A row whose house names no house cannot become a team: the model has no
     // house for it. The single-team editor refuses such a row.
     bool namesHouse(const std::vector<std::string>& houseNames) const;
-    // Why the row's unit counts cannot be taken (no 16-bit number); empty when they can.
+    // Why the row's unit counts cannot be taken (no 16-bit number, or a
+    // minimum above the maximum); empty when they can.
     std::string refusal() const;
     // The row as a team taking the key and line of `base`: a name that
     // matches nothing gives the first entry (a house past the game's), a

@@ -1,10 +1,26 @@
 #include "edit/cTextValue.h"
 
-#include "formats/sixteenBitProblem.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+
+namespace {
+
+constexpr long long kLowest16 = -32768;
+constexpr long long kHighest16 = 65535;
+// More digits than this may not fit a long long; no field accepts such a number.
+constexpr size_t kMostDigits = 18;
+
+bool isDecimalNumber(const std::string& text)
+{
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (first == text.size())
+        return false;
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(first), text.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
 
 int cTextValue::toInt(const std::string& text)
 {
@@ -18,10 +34,22 @@ uint16_t cTextValue::toUint16(const std::string& text)
     return static_cast<uint16_t>(toInt(text));
 }
 
+std::string cTextValue::numberRefusal(const std::string& field, const std::string& text, long long lowest,
+                                      long long highest)
+{
+    const std::string range = "Type a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) + ".";
+    if (!isDecimalNumber(text))
+        return field + ": \"" + text + "\" is not a whole number. " + range;
+    const size_t digits = text.size() - (text[0] == '-' ? 1 : 0);
+    const long long value = digits > kMostDigits ? 0 : std::strtoll(text.c_str(), nullptr, 10);
+    if (digits > kMostDigits || value < lowest || value > highest)
+        return field + ": " + text + " is out of range. " + range;
+    return "";
+}
+
 std::string cTextValue::sixteenBitRefusal(const std::string& field, const std::string& text)
 {
-    const std::string problem = sixteenBitProblem(text);
-    return problem.empty() ? problem : field + ": " + problem + ". Type a number from -32768 to 65535.";
+    return numberRefusal(field, text, kLowest16, kHighest16);
 }
 
 std::string cTextValue::signed16(uint16_t value)

@@ -13,9 +13,14 @@ public:
     static int toInt(const std::string& text);
     // The low 16 bits of toInt (-1 becomes 65535, 70000 becomes 4464).
     static uint16_t toUint16(const std::string& text);
-    // Empty when the typed text is a number one of the game's 16-bit fields
-    // holds as typed (-32768 to 65535); otherwise why not, naming the field,
-    // and what to type instead.
+    // The one rule for every number typed in a dialog: decimal digits with an
+    // optional leading minus sign and nothing else (no blanks, plus sign,
+    // exponent or hexadecimal), from `lowest` to `highest`. Empty when the
+    // text is such a number; otherwise why not, naming the field and the
+    // accepted range.
+    static std::string numberRefusal(const std::string& field, const std::string& text, long long lowest,
+                                     long long highest);
+    // numberRefusal for one of the game's 16-bit fields (-32768 to 65535).
     static std::string sixteenBitRefusal(const std::string& field, const std::string& text);
     // The value shown as a signed 16-bit number (40000 shows as -25536), which
     // toUint16 reads back to the same value.

@@ -152,8 +152,6 @@ std::shared_ptr<const cScenarioText> cScenarioIniLoader::read(const std::vector<
     readReinforcements(ini);
     for (const char* section : {"TEAMS", "UNITS", "STRUCTURES", "REINFORCEMENTS"})
         warnOfCommentedEntries(ini, section);
-    for (int house = 0; house < cScenario::houseCount; ++house)
-        mScenario.house(house).resetStructureFrames();
     mScenario.buildMap();
     ini.reportUnused();
     mText->readState = cScenarioReadState::of(mScenario, cScenarioIniValues(mNames));

@@ -97,13 +97,3 @@ void cHouse::clearObjects() {
         entry.second->unplace();
     structures.clear();
 }
-
-void cHouse::resetStructureFrames() {
-    for (auto& entry : structures) {
-        cStructure& structure = *entry.second;
-        if (structure.frames > 2) {
-            structure.frame = 2;
-            structure.place();
-        }
-    }
-}

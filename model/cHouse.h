@@ -45,8 +45,6 @@ public:
     void removeStructure(cStructure* structure);
     // Removes every unit, then every structure; the settings stay.
     void clearObjects();
-    // After a load: structures with more than two frames show frame 2.
-    void resetStructureFrames();
 
     int index;
     const cHouseType* houseType;

@@ -8,6 +8,10 @@
 
 namespace {
 
+// The frame of a built structure in tile groups that also hold the frames
+// of its construction and of its animation.
+constexpr uint16_t kBuiltFrame = 2;
+
 // Wall tile after group6Tile + 1 for the walls beside it (1 above, 2 right, 4 below, 8 left).
 constexpr uint8_t kWallJoins[16] = {0, 3, 1, 2, 3, 3, 4, 5, 1, 6, 1, 7, 8, 9, 10, 11};
 
@@ -34,9 +38,13 @@ cStructure::cStructure(cHouse* house, const cStructureType* type, uint16_t typeI
             mLayout[k] = context.layoutTile(type->layout, k);
     }
     if (position != offMap) {
-        frame = frames > 0 ? frames - 1 : 0;
+        frame = shownFrame(frames);
         place();
     }
+}
+
+uint16_t cStructure::shownFrame(uint16_t frames) {
+    return frames > kBuiltFrame ? kBuiltFrame : frames > 0 ? frames - 1 : 0;
 }
 
 bool cStructure::occupy(cObject*) { return true; }

@@ -20,12 +20,18 @@ public:
     static constexpr uint16_t wallType = 14;
     static constexpr size_t maxLayoutCells = 9;
 
-    // A structure with a position is placed at once, showing its last frame.
+    // A structure with a position is placed at once, showing shownFrame.
     cStructure(cHouse* house, const cStructureType* type, uint16_t typeIndex, uint16_t position, uint16_t health,
                cHouseContext& context);
     ~cStructure() override = default;
 
     bool occupy(cObject* object) override;
+
+    // The frame a placed structure shows, whether it was read from a file
+    // or placed in the editor, so that a picture of the scenario does not
+    // depend on its history: frame 2 (the plain built structure) of a tile
+    // group with more, else the last (a Windtrap's two, a wall's one).
+    static uint16_t shownFrame(uint16_t frames);
 
     // Shows frame `frame` on the structure's cells and stands on them.
     void place();

@@ -18,13 +18,9 @@ void cMinimap::draw(cSurface& target, const cScreenPlayfield& playfield) {
     const cGameExe::MapScale& area = playfield.playArea();
     if (mContext.grid())
         for (int r = area.y; r < area.y + area.height; ++r)
-            for (int c = area.x; c < area.x + area.width; ++c) {
-                // At scales 2 and 3 a cell is a 2 x 2 block; at 3 the third row
-                // and column of its 3 x 3 square stay black.
-                const int block = scale == 1 ? 1 : 2;
-                target.fillRect((c - area.x) * scale, (r - area.y) * scale, block, block,
+            for (int c = area.x; c < area.x + area.width; ++c)
+                target.fillRect((c - area.x) * scale, (r - area.y) * scale, scale, scale,
                                 cellColour(uint16_t(r * cMapGrid::side + c)));
-            }
     drawViewFrame(target, playfield, scale);
 }
 

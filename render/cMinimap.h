@@ -8,9 +8,10 @@
 class cRenderContext;
 class cScreenPlayfield;
 
-// The 64 x 64 overview of the whole play area: one to three pixels per cell
-// by map scale, units and structures in their house's first colour, empty
-// cells in their landscape's colour, and a white outline round the part the
+// The 64 x 64 overview of the whole play area: a square of one to three
+// pixels a side per cell by map scale, so every scale draws a whole
+// picture; units and structures in their house's first colour, empty cells
+// in their landscape's colour, and a white outline round the part the
 // playfield shows. Never cached: every draw paints all cells again.
 class cMinimap {
 public:

@@ -4,14 +4,18 @@
 # halvex-cli.exe must list, extract, map and render them byte for byte as the Linux build does,
 # reached through drive letters, backslashes and names in the wrong letter case; halvex.exe
 # must start under Xvfb and paint the first scenario (screenshot: /tmp/halvex-windows-editor.png).
-set -euo pipefail
+set -Eeuo pipefail
+# Every failure says where and why, never a bare exit status.
+trap 'rc=$?; echo "test-windows.sh: line $LINENO: \"$BASH_COMMAND\" failed with exit status $rc" >&2; exit $rc' ERR
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="$(cd "${1:-${HALVEX_GAME_DATA:?give the folder with the game files or set HALVEX_GAME_DATA}}" && pwd)"
 zip="$root/build-win/halvex-windows-x86_64.zip"
-[ -f "$zip" ] || { echo "no $zip: run scripts/build-windows.sh first" >&2; exit 1; }
+[ -f "$zip" ] || { echo "test-windows.sh: no $zip: run scripts/build-windows.sh first" >&2; exit 1; }
 screenshot=/tmp/halvex-windows-editor.png
 
-packages=(wine64 xvfb xauth imagemagick unzip xdotool)
+# Debian's wine64 holds the 64-bit loader only; the wine, wineboot and wineserver commands
+# this script calls come with the wine package.
+packages=(wine wine64 xvfb xauth imagemagick unzip xdotool cmake ninja-build diffutils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -22,6 +26,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+for command in wine wineboot wineserver Xvfb import convert unzip xdotool cmake; do
+  command -v "$command" >/dev/null || { echo "test-windows.sh: $command is missing after installing ${packages[*]}" >&2; exit 1; }
+done
 
 # The Linux build the outputs are compared with.
 [ -f "$root/build/build.ninja" ] || cmake -S "$root" -B "$root/build" -G Ninja -DHALVEX_BENCH=OFF >/dev/null
@@ -42,7 +49,11 @@ trap cleanup EXIT
 
 unzip -q "$zip" -d "$work"
 app="$work/halvex-windows-x86_64"
-wineboot -i >/dev/null 2>&1
+wineboot -i >"$work/wineboot.log" 2>&1 || { echo "test-windows.sh: wineboot could not make the Wine prefix: $(tail -c 500 "$work/wineboot.log")" >&2; exit 1; }
+# One wine server for the whole run. Left to itself it quits a few seconds after the last
+# program ends, and a program started just then can fail with exit status 1 and nothing on
+# standard error: the way one check in a long run failed where it passed when run alone.
+wineserver -p
 # The game files on a drive of their own, D:, with their names in lower case: Windows
 # programs see them through a drive letter and must not care about the letter case.
 mkdir "$work/drive-d"
@@ -71,7 +82,13 @@ same() {
   (cd "$w" && wine "$app/halvex-cli.exe" --data 'D:\' "${windows_args[@]}" >"$w/stdout" 2>"$w/stderr") || wrc=$?
   checked=$((checked + 1))
   [ "$lrc" = 0 ] || fail "$label: the Linux build failed ($lrc): $(head -c 300 "$l/stderr")"
-  [ "$wrc" = "$lrc" ] || { fail "$label: exit $wrc on Windows, $lrc on Linux: $(head -c 300 "$w/stderr")"; return; }
+  if [ "$wrc" != "$lrc" ]; then
+    local why
+    why=$(head -c 300 "$w/stderr")
+    [ -n "$why" ] || why="nothing on standard error; standard output: $(head -c 200 "$w/stdout")"
+    fail "$label: exit $wrc on Windows, $lrc on Linux: $why"
+    return
+  fi
   cmp -s "$l/stdout" "$w/stdout" || fail "$label: standard output differs"
   if [ "$output" != - ]; then
     [ -s "$l/$output" ] || fail "$label: the Linux build wrote no $output"
@@ -176,4 +193,7 @@ fi
 checked=$((checked + 1))
 
 echo "$((checked + 1 - failures)) passed, $failures failed"
-[ "$failures" -eq 0 ]
+if [ "$failures" -ne 0 ]; then
+  echo "test-windows.sh: $failures of $((checked + 1)) checks failed (each FAIL line above says why)" >&2
+  exit 1
+fi

@@ -2,7 +2,10 @@
 
 #include "ui/cDialogBase.h"
 
+#include <string>
+
 class cSession;
+class wxSizer;
 
 class wxButton;
 class wxCheckListBox;
@@ -10,7 +13,8 @@ class wxNotebook;
 class wxRadioButton;
 class wxTextCtrl;
 
-// "Halvex - Scenario Basics": time-out, map scale, lose and win conditions
+// "Halvex - Scenario Basics": time-out, seed, map scale (each choice named
+// with the play area the game's table gives it), lose and win conditions
 // and the three mission pictures of the current scenario, written on "Done".
 class cDialogBasics : public cDialogBase {
 public:
@@ -18,6 +22,7 @@ public:
 
     wxNotebook* notebook = nullptr;
     wxTextCtrl* timeOutEdit = nullptr;
+    wxTextCtrl* seedEdit = nullptr;
     wxRadioButton* scale0Button = nullptr;
     wxRadioButton* scale1Button = nullptr;
     wxRadioButton* mScale2 = nullptr;
@@ -31,6 +36,10 @@ public:
 
 private:
     void createControls();
+    wxSizer* createMissionPage(wxWindow* page);
+    wxSizer* createPicturesPage(wxWindow* page);
+    // "1: 32x32": the scale and the size of its play area.
+    std::string scaleLabel(int scale) const;
     void fill();
     void onDone(wxCommandEvent& event);
 

@@ -12,6 +12,7 @@
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/sizer.h>
 
 namespace {
 
@@ -20,21 +21,27 @@ constexpr int kOfferedUnitTypes = 18;
 } // namespace
 
 cDialogChoam::cDialogChoam(wxWindow* parent, const wxString& title, cSession& session)
-    : cDialogBase(parent, title, wxCAPTION | wxCLOSE_BOX), mSession(session) {
-    stockList = new wxListCtrl(this, 1001, wxPoint(10, 9), wxSize(252, 205), wxLC_REPORT | wxLC_SINGLE_SEL,
-                                 wxDefaultValidator, "stockList");
+    : cDialogBase(parent, title, wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER), mSession(session) {
+    stockList = new wxListCtrl(this, 1001, wxDefaultPosition, wxSize(260, 360), wxLC_REPORT | wxLC_SINGLE_SEL,
+                               wxDefaultValidator, "stockList");
     stockList->InsertColumn(0, "Count", wxLIST_FORMAT_LEFT, 90);
     stockList->InsertColumn(0, "Unit Type", wxLIST_FORMAT_LEFT, 150);
-    newButton = new wxButton(this, 1007, "New", wxPoint(5, 222), wxSize(35, 18), 0, wxDefaultValidator, "newButton");
+    newButton = new wxButton(this, 1007, "New", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "newButton");
     mButtonDone =
-        new wxButton(this, 1006, "Done", wxPoint(59, 220), wxSize(69, 22), 0, wxDefaultValidator, "mButtonDone");
+        new wxButton(this, 1006, "Done", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "mButtonDone");
     mButtonCancel =
-        new wxButton(this, 1005, "Cancel", wxPoint(157, 220), wxSize(69, 22), 0, wxDefaultValidator, "mButtonCancel");
+        new wxButton(this, 1005, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "mButtonCancel");
     stockList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &cDialogChoam::onActivated, this);
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogChoam::onDone, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogChoam::onCancel, this);
     SetTitle("Halvex - Choam");
-    place(wxSize(289, 284));
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(newButton, 0, wxRIGHT, 16);
+    buttons->Add(buttonRow(mButtonDone, mButtonCancel));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(stockList, 1, wxEXPAND | wxALL, 8);
+    sizer->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    fitToContents(sizer);
     fill();
 }
 

@@ -10,41 +10,53 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
-#include <wx/panel.h>
-#include <wx/stattext.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 cDialogHouses::cDialogHouses(wxWindow* parent, const wxString& title, cSession& session)
     : cDialogBase(parent, title, wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX), mSession(session) {
     createControls();
     SetTitle("Halvex - House Editor");
-    place(wxSize(430, 191));
     buildWorkingCopy();
+    layOut();
     showCurrent();
 }
 
 void cDialogHouses::createControls() {
-    listBox = new wxListBox(this, 1002, wxPoint(8, 8), wxSize(140, 140), 0, nullptr, wxLB_SINGLE, wxDefaultValidator,
+    listBox = new wxListBox(this, 1002, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE, wxDefaultValidator,
                             "listBox");
-    auto* panel = new wxPanel(this, 1003, wxPoint(156, 8), wxSize(256, 110), wxTAB_TRAVERSAL, "panel");
     mCheckHuman =
-        new wxCheckBox(panel, 1004, "Is Human", wxPoint(8, 4), wxDefaultSize, 0, wxDefaultValidator, "mCheckHuman");
-    new wxStaticText(panel, 1008, "Quota", wxPoint(8, 34), wxDefaultSize, 0, "quotaLabel");
-    new wxStaticText(panel, 1009, "Credits", wxPoint(8, 60), wxDefaultSize, 0, "creditsLabel");
-    new wxStaticText(panel, 1010, "Max Units", wxPoint(8, 86), wxDefaultSize, 0, "maxUnitsLabel");
-    mEditQuota =
-        new wxTextCtrl(panel, 1005, "0", wxPoint(100, 30), wxSize(120, 24), 0, wxDefaultValidator, "mEditQuota");
+        new wxCheckBox(this, 1004, "Is Human", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "mCheckHuman");
+    mEditQuota = new wxTextCtrl(this, 1005, "0", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "mEditQuota");
     mEditCredits =
-        new wxTextCtrl(panel, 1006, "1000", wxPoint(100, 56), wxSize(120, 24), 0, wxDefaultValidator, "mEditCredits");
+        new wxTextCtrl(this, 1006, "1000", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "mEditCredits");
     mEditMaxUnits =
-        new wxTextCtrl(panel, 1007, "25", wxPoint(100, 82), wxSize(120, 24), 0, wxDefaultValidator, "mEditMaxUnits");
-    mButtonDone =
-        new wxButton(this, 1011, "Done", wxPoint(170, 124), wxSize(90, 28), 0, wxDefaultValidator, "mButtonDone");
-    mButtonCancel =
-        new wxButton(this, 1013, "Cancel", wxPoint(290, 124), wxSize(90, 28), 0, wxDefaultValidator, "mButtonCancel");
+        new wxTextCtrl(this, 1007, "25", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "mEditMaxUnits");
+    mButtonDone = new wxButton(this, 1011, "Done", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                               "mButtonDone");
+    mButtonCancel = new wxButton(this, 1013, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                 "mButtonCancel");
     listBox->Bind(wxEVT_LISTBOX, &cDialogHouses::onSelect, this);
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogHouses::onDone, this);
     mButtonCancel->Bind(wxEVT_BUTTON, &cDialogHouses::onCancel, this);
+}
+
+// After the list holds the houses' names, so that it is as wide as the longest.
+void cDialogHouses::layOut() {
+    wxFlexGridSizer* fields = fieldGrid();
+    fields->AddSpacer(0);
+    fields->Add(mCheckHuman);
+    addField(fields, "Quota", "quotaLabel", mEditQuota);
+    addField(fields, "Credits", "creditsLabel", mEditCredits);
+    addField(fields, "Max Units", "maxUnitsLabel", mEditMaxUnits);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(fields, 0, wxEXPAND);
+    right->AddStretchSpacer();
+    right->Add(buttonRow(mButtonDone, mButtonCancel), 0, wxALIGN_RIGHT | wxTOP, 10);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(listBox, 0, wxEXPAND | wxALL, 8);
+    sizer->Add(right, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 8);
+    fitToContents(sizer);
 }
 
 void cDialogHouses::buildWorkingCopy() {

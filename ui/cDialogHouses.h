@@ -29,6 +29,7 @@ public:
 private:
     void createControls();
     void buildWorkingCopy();
+    void layOut();
     void showCurrent();
     // Takes the typed values of the shown house; false (with a message) when one cannot be taken.
     bool storeCurrent();

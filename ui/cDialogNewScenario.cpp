@@ -9,21 +9,28 @@
 
 #include <wx/button.h>
 #include <wx/icon.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 cDialogNewScenario::cDialogNewScenario(wxWindow* parent, const wxString& title, cSession& session)
     : cDialogBase(parent, title, wxCAPTION | wxCLOSE_BOX), seedAtOpen(session.document().seed), mSession(session) {
-    seedLabel = new wxStaticText(this, 1001, "Map Seed", wxPoint(32, 28), wxDefaultSize, 0, "seedLabel");
-    seedEdit = new wxTextCtrl(this, 1002, "", wxPoint(126, 26), wxSize(93, 21), 0, wxDefaultValidator, "seedEdit");
+    seedLabel = new wxStaticText(this, 1001, "Map Seed", wxDefaultPosition, wxDefaultSize, 0, "seedLabel");
+    seedEdit = new wxTextCtrl(this, 1002, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "seedEdit");
     seedEdit->SetMaxLength(8);
     buttonDone =
-        new wxButton(this, 1004, "Create", wxPoint(32, 99), wxSize(91, 25), 0, wxDefaultValidator, "buttonDone");
-    buttonCancel = new wxButton(this, wxID_CANCEL, "Cancel", wxPoint(140, 99), wxSize(91, 25), 0, wxDefaultValidator,
+        new wxButton(this, 1004, "Create", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "buttonDone");
+    buttonCancel = new wxButton(this, wxID_CANCEL, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                                 "buttonCancel");
     SetTitle("Halvex - New Scenario");
     SetIcon(wxIcon(halvexIcon));
-    place(wxSize(274, 170));
+    auto* fields = new wxBoxSizer(wxHORIZONTAL);
+    fields->Add(seedLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    fields->Add(seedEdit, 1);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(fields, 0, wxEXPAND | wxALL, 16);
+    sizer->Add(buttonRow(buttonDone, buttonCancel), 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 16);
+    fitToContents(sizer);
     seedEdit->ChangeValue(wxString::Format("%d", seedAtOpen));
     created = false;
 

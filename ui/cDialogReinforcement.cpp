@@ -8,7 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
-#include <wx/stattext.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -20,24 +20,26 @@ constexpr int kOfferedUnitTypes = 18;
 cDialogReinforcement::cDialogReinforcement(wxWindow* parent, const wxString& title, const cGameNames& names)
     : cRowEditorDialog(parent, title, wxCAPTION | wxCLOSE_BOX), mHouseNames(names.houses()),
       mUnitNames(names.unitTypes(kOfferedUnitTypes)), mLocationNames(cGameNames::locations()) {
-    new wxStaticText(this, 1007, "House", wxPoint(14, 12), wxDefaultSize, 0, "houseLabel");
-    mChoiceHouse = makeChoice(1008, wxPoint(80, 9), wxSize(166, 23), mHouseNames, "mChoiceHouse");
-    new wxStaticText(this, 1013, "Unit Type", wxPoint(14, 46), wxDefaultSize, 0, "unitTypeLabel");
-    mChoiceUnit = makeChoice(1012, wxPoint(80, 43), wxSize(166, 23), mUnitNames, "mChoiceUnit");
-    new wxStaticText(this, 1015, "Direction", wxPoint(14, 83), wxDefaultSize, 0, "directionLabel");
-    mChoiceDirection = makeChoice(1016, wxPoint(80, 81), wxSize(166, 23), mLocationNames, "mChoiceDirection");
-    new wxStaticText(this, 1017, "Timer", wxPoint(14, 119), wxDefaultSize, 0, "timerLabel");
-    mTimer = new wxTextCtrl(this, 1019, "10", wxPoint(80, 119), wxSize(40, 19), 0, wxDefaultValidator, "mTimer");
-    mRepeat = new wxCheckBox(this, 1018, "Repeat Delivery", wxPoint(79, 153), wxSize(122, 19), 0, wxDefaultValidator,
+    mChoiceHouse = makeChoice(1008, mHouseNames, "mChoiceHouse");
+    mChoiceUnit = makeChoice(1012, mUnitNames, "mChoiceUnit");
+    mChoiceDirection = makeChoice(1016, mLocationNames, "mChoiceDirection");
+    mTimer = new wxTextCtrl(this, 1019, "10", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "mTimer");
+    mRepeat = new wxCheckBox(this, 1018, "Repeat Delivery", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                              "mRepeat");
-    mButtonDone =
-        new wxButton(this, 1009, "Done", wxPoint(55, 179), wxSize(69, 22), 0, wxDefaultValidator, "mButtonDone");
-    mButtonCancel =
-        new wxButton(this, 1010, "Cancel", wxPoint(146, 179), wxSize(69, 22), 0, wxDefaultValidator, "mButtonCancel");
+    wxFlexGridSizer* fields = fieldGrid();
+    addField(fields, "House", "houseLabel", mChoiceHouse);
+    addField(fields, "Unit Type", "unitTypeLabel", mChoiceUnit);
+    addField(fields, "Direction", "directionLabel", mChoiceDirection);
+    addField(fields, "Timer", "timerLabel", mTimer);
+    fields->AddSpacer(0);
+    fields->Add(mRepeat);
+    mButtonDone = new wxButton(this, 1009, "Done", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                               "mButtonDone");
+    mButtonCancel = new wxButton(this, 1010, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                 "mButtonCancel");
     mButtonDone->Bind(wxEVT_BUTTON, &cDialogReinforcement::onAccept, this);
-    mButtonCancel->Bind(wxEVT_BUTTON, &cDialogReinforcement::onCancelButton, this);
     SetTitle("Halvex - Reinforcement");
-    place(wxSize(286, 241));
+    layOut(fields, mButtonDone, mButtonCancel);
 }
 
 void cDialogReinforcement::load(const cReinforcementText& text) {

@@ -22,7 +22,7 @@ cReinforcementText reinforcementOf(const cRowListDialog::Row& row) { return {row
 cDialogReinforcements::cDialogReinforcements(wxWindow* parent, cSession& session)
     : cRowListDialog(parent, "Halvex - Reinforcements", "Reinforcement", "reinforcementList",
                      {{"House", 100}, {"Unit Type", 100}, {"Direction", 100}, {"Timer", 60}, {"Repeat", 60}},
-                     reinforcementRows(session)),
+                     reinforcementRows(session), keysOf(session.document().reinforcements)),
       mSession(session) {}
 
 std::vector<cRowListDialog::Row> cDialogReinforcements::reinforcementRows(cSession& session) {

@@ -22,7 +22,7 @@ cTeamRow teamOf(const cRowListDialog::Row& row) { return {row[0], row[1], row[2]
 cDialogTeams::cDialogTeams(wxWindow* parent, cSession& session)
     : cRowListDialog(parent, "Halvex - Teams", "Team", "teamList",
                      {{"House", 100}, {"AI Type", 90}, {"Unit Type", 90}, {"Min Units", 90}, {"Max Units", 70}},
-                     teamRows(session)),
+                     teamRows(session), keysOf(session.document().teams)),
       mSession(session) {}
 
 std::vector<cRowListDialog::Row> cDialogTeams::teamRows(cSession& session) {

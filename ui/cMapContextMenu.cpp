@@ -33,7 +33,8 @@ void cMapContextMenu::build(wxWindow& panel) {
     structureMenu->Append(ID_DELETE, "&Delete\tDel");
 
     unitMenu = std::make_unique<wxMenu>();
-    unitMenu->Append(ID_ROTATE, "&Rotate\tR");
+    unitMenu->Append(ID_ROTATE, "&Rotate Right\tR");
+    unitMenu->Append(ID_ROTATE_BACK, "Rotate &Left\tShift+R");
     auto* orders = new wxMenu();
     unitMenu->AppendSubMenu(orders, "&Orders");
     unitMenu->AppendSeparator();
@@ -52,8 +53,8 @@ void cMapContextMenu::build(wxWindow& panel) {
 
     const cGameNames& names = mSession.game().names();
     for (int i = 0; i < kActionCount; ++i)
-        orders->AppendCheckItem(ID_ORDER_FIRST + i, wxString::FromUTF8(names.actionName(i).c_str()));
-    panel.Bind(wxEVT_MENU, &cMapContextMenu::onCommand, this, ID_ORDER_FIRST, ID_SELECT_ALL_OF_HOUSE);
+        orders->AppendCheckItem(ID_ORDER_FIRST + i, wxString::FromUTF8(("&" + names.actionName(i)).c_str()));
+    panel.Bind(wxEVT_MENU, &cMapContextMenu::onCommand, this, ID_ORDER_FIRST, ID_ROTATE_BACK);
 }
 
 void cMapContextMenu::appendSelectAlike(wxMenu& menu) {
@@ -93,8 +94,8 @@ void cMapContextMenu::onCommand(wxCommandEvent& event) {
             mSession.apply(cSetObjectFields{mSession.selection(), {}, {}, static_cast<uint16_t>(id - ID_ORDER_FIRST), {}});
     } else if (id == ID_DELETE) {
         deleteSelection();
-    } else if (id == ID_ROTATE) {
-        rotateSelection();
+    } else if (id == ID_ROTATE || id == ID_ROTATE_BACK) {
+        rotateSelection(id == ID_ROTATE_BACK);
     } else if (id == ID_ADD_BLOOM || id == ID_ADD_FIELD || id == ID_ADD_SPECIAL) {
         addToList(id);
     } else if (id == ID_SET_CURSOR && mMenuCell != cObject::offMap) {
@@ -118,13 +119,16 @@ void cMapContextMenu::deleteSelection() {
         mSession.apply(bloom);
 }
 
-void cMapContextMenu::rotateSelection() {
+void cMapContextMenu::rotateSelection(bool backwards) {
     const cObject* chosen = mSession.selectedObject();
     if (!chosen || !chosen->isUnit()) {
         mTell("Select a unit to rotate it.");
         return;
     }
-    mSession.apply(cRotateUnits{mSession.selection()});
+    const cObjectId id = chosen->id;
+    mSession.apply(cRotateUnits{mSession.selection(), backwards ? cRotateUnits::eighthTurnBack : cRotateUnits::eighthTurn});
+    if (const auto* unit = dynamic_cast<const cUnit*>(mSession.document().findObject(id)))
+        mTell("Facing " + cRotateUnits::facingText(unit->bodyOrientation[2]));
 }
 
 void cMapContextMenu::addToList(int id) {

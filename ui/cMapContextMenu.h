@@ -29,6 +29,7 @@ public:
         ID_SET_CURSOR = 2026,
         ID_SELECT_ALL_OF_TYPE = 2027,
         ID_SELECT_ALL_OF_HOUSE = 2028,
+        ID_ROTATE_BACK = 2029,
     };
 
     // The commands arrive as menu events of `panel`; `showMenu` pops a menu
@@ -48,8 +49,9 @@ public:
     // Deletes the selection, or the spice bloom of the last clicked cell when
     // nothing is selected.
     void deleteSelection();
-    // Turns the selected units a quarter to the right.
-    void rotateSelection();
+    // Turns the selected units an eighth to the right, or to the left
+    // (`backwards`), and tells the chosen unit's new facing.
+    void rotateSelection(bool backwards = false);
     // The starting view's top-left cell, once the menu's command asks for it.
     std::function<void()> setStartingView;
     // Select every object of the selected object's type, or of its house.

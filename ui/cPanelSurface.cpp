@@ -221,6 +221,8 @@ void cPanelSurface::onMouse(wxMouseEvent& event) {
 
 void cPanelSurface::leftDown(const wxMouseEvent& event) {
     SetFocus();
+    // The last message was about the click before; this one may tell its own.
+    tellMessage("");
     const uint16_t position = hoveredPosition();
     if (position == cObject::offMap)
         return;
@@ -298,33 +300,64 @@ void cPanelSurface::onKey(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     if ((key == WXK_DELETE || key == WXK_NUMPAD_DELETE) && !event.HasAnyModifiers())
         mContextMenu->deleteSelection();
-    else if ((key == 'R' || key == 'r') && !event.HasAnyModifiers())
-        mContextMenu->rotateSelection();
-    else if (!selectionKey(event))
+    else if ((key == 'R' || key == 'r') && !event.ControlDown() && !event.AltDown())
+        mContextMenu->rotateSelection(event.ShiftDown());
+    else if (!selectionKey(event) && !arrowKey(event))
         event.Skip();
     Refresh(false);
 }
 
+// Escape gives up what the tool is doing (a paste, a drag) or clears the selection.
 bool cPanelSurface::selectionKey(const wxKeyEvent& event) {
-    const int key = event.GetKeyCode();
-    if (key == WXK_ESCAPE && !event.HasAnyModifiers()) {
-        const bool gaveUp = !mSession.pending() && mTool->cancel();
-        Refresh(false);
-        return gaveUp;
-    }
-    if (event.HasModifiers())
+    if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers())
         return false;
-    const int step = event.ShiftDown() ? kLongStep : 1;
+    const bool gaveUp = !mSession.pending() && mTool->cancel();
+    Refresh(false);
+    return gaveUp;
+}
+
+// A selection moves by a cell (Shift: kLongStep); with nothing selected the
+// view scrolls by a cell (Shift: shiftScrollCells).
+bool cPanelSurface::arrowKey(const wxKeyEvent& event) {
+    if (event.ControlDown() || event.AltDown())
+        return false;
     int columns = 0;
     int rows = 0;
-    switch (key) {
-    case WXK_LEFT: case WXK_NUMPAD_LEFT: columns = -step; break;
-    case WXK_RIGHT: case WXK_NUMPAD_RIGHT: columns = step; break;
-    case WXK_UP: case WXK_NUMPAD_UP: rows = -step; break;
-    case WXK_DOWN: case WXK_NUMPAD_DOWN: rows = step; break;
-    default: return false;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        columns = -1;
+        break;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        columns = 1;
+        break;
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        rows = -1;
+        break;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        rows = 1;
+        break;
+    default:
+        return false;
     }
-    return mCommands->moveSelection(columns, rows);
+    if (!mSession.selection().empty()) {
+        const int step = event.ShiftDown() ? kLongStep : 1;
+        mCommands->moveSelection(columns * step, rows * step);
+        return true;
+    }
+    const int step = event.ShiftDown() ? shiftScrollCells : 1;
+    scrollBy(columns * step, rows * step);
+    return true;
+}
+
+void cPanelSurface::scrollBy(int columns, int rows) {
+    cScreenPlayfield& view = playfield();
+    view.setView(view.viewX + columns, view.viewY + rows);
+    Refresh(false);
+    repaintMinimap();
 }
 
 void cPanelSurface::setStartingViewHere() {

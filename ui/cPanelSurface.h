@@ -47,8 +47,7 @@ public:
     void pickStartingView();
     cMapContextMenu& contextMenu() { return *mContextMenu; }
     cSelectionCommands& selectionCommands() { return *mCommands; }
-    // The arrow keys and Escape as they act on the selection; false when the
-    // key does nothing here (nothing selected: the arrows scroll).
+    // Escape as it acts on the tool and the selection; false when it does nothing here.
     bool selectionKey(const wxKeyEvent& event);
 
     // zoom 0 keeps the current zoom; a size of 0 stands for the client size.
@@ -56,6 +55,15 @@ public:
     // Draws the map picture as the panel shows it; false (and black) while
     // there is no map to show.
     bool paintTo(wxDC& dc);
+    // The arrow keys: each moves the selection by a cell, or with nothing
+    // selected scrolls the view by a cell (Shift: by shiftScrollCells); false
+    // for any other key. The frame hands them here
+    // whenever the map or the palette has the focus, so this is the one
+    // place arrows are answered.
+    bool arrowKey(const wxKeyEvent& event);
+    static constexpr int shiftScrollCells = 8;
+    // Moves the view by whole cells, kept inside the play area.
+    void scrollBy(int columns, int rows);
     // The view's top-left cell of the play area becomes the scenario's
     // starting view, as an edit.
     void setStartingViewHere();

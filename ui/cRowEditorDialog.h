@@ -13,9 +13,11 @@ public:
 protected:
     // Ends the dialog as accepted (the caller has stored its result).
     void accept();
-    void onCancelButton(wxCommandEvent& event);
+    // The fields above "Done" and "Cancel"; "Cancel" cancels.
+    void layOut(wxFlexGridSizer* fields, wxButton* done, wxButton* cancel);
 
 private:
+    void onCancelButton(wxCommandEvent& event);
     void onCloseBox(wxCloseEvent& event);
 
     bool mAccepted = false;

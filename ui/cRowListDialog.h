@@ -12,9 +12,12 @@ class wxListCtrl;
 class wxListEvent;
 class wxMenu;
 
-// A scenario list (teams, reinforcements) as rows of texts: "New" and a
-// double-click open the list's row editor, the right-click menu adds and
-// deletes rows, and "Done" hands every row back at once, as one edit.
+// A scenario list (teams, reinforcements) as rows of texts after a Key
+// column showing each entry's key: "New" and a double-click open the list's
+// row editor, the right-click menu adds and deletes rows, a click on a
+// column title sorts the rows by it (the view only: "Done" keeps the
+// entries' order), and "Done" hands every row back at once, as one edit.
+// The list shows at least twelve rows and grows with the dialog.
 class cRowListDialog : public cDialogBase {
 public:
     using Row = std::vector<std::string>;
@@ -39,9 +42,11 @@ public:
     wxButton* mButtonCancel = nullptr;
 
 protected:
-    // `rowName` names a row in the menu ("Team"); `listName` is the list's window name.
+    // `rowName` names a row in the menu ("Team"); `listName` is the list's
+    // window name; `keys` are the keys of `rows` as written.
     cRowListDialog(wxWindow* parent, const wxString& title, const std::string& rowName, const std::string& listName,
-                   const std::vector<Column>& columns, const std::vector<Row>& rows);
+                   const std::vector<Column>& columns, const std::vector<Row>& rows,
+                   const std::vector<std::string>& keys);
 
     // Runs the row editor on the row (empty for a new one); nothing when it was cancelled.
     virtual std::optional<Row> editRow(const Row& row) = 0;
@@ -49,6 +54,14 @@ protected:
     virtual std::string refusalToAdd(size_t rowCount) const;
     // "Done": the rows become the scenario's list.
     virtual void store(const std::vector<KeptRow>& rows) = 0;
+    // The keys of the entries, as written.
+    template <typename Entry>
+    static std::vector<std::string> keysOf(const std::vector<Entry>& entries) {
+        std::vector<std::string> keys;
+        for (const Entry& entry : entries)
+            keys.push_back(entry.key);
+        return keys;
+    }
     // The list "Done" makes of `was`, which the dialog opened as `opened`: a
     // row left as it opened keeps its entry exactly; an edited one is made by
     // `fromRow(texts, base)` from the entry it came from (keeping its key and
@@ -68,12 +81,22 @@ protected:
     }
 
 private:
+    void createControls(const std::string& rowName, const std::string& listName, const std::vector<Column>& columns);
+    // The list as tall as `rows` rows below its column titles.
+    void showRows(int rows);
+    // The row's texts, without its key.
     Row row(long index) const;
     void setRow(long index, const Row& row);
+    long appendRow(const std::string& key, const Row& row, long origin);
+    void sortBy(int column);
 
     void onNew(wxCommandEvent& event);
     void onDelete(wxCommandEvent& event);
     void onDone(wxCommandEvent& event);
     void onActivated(wxListEvent& event);
     void onRightClick(wxListEvent& event);
+    void onColumnClick(wxListEvent& event);
+
+    int mSortedColumn = -1;
+    bool mSortDescending = false;
 };

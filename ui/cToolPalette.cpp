@@ -36,6 +36,7 @@ cToolPalette::cToolPalette(wxWindow* parent, cSession& session)
     SetSizer(new wxWrapSizer(wxHORIZONTAL));
     SetMinSize(wxSize(paletteWidth(), -1));
     SetScrollRate(0, kToolHeight);
+    DisableFocusFromKeyboard();
     addTools();
 }
 
@@ -46,6 +47,10 @@ int cToolPalette::paletteWidth() {
 void cToolPalette::addButton(int id, cSurface& picture, const std::string& name) {
     auto* button = new wxBitmapToggleButton(this, id, surfaceToBitmap(picture.surface), wxDefaultPosition,
                                             wxSize(kToolWidth, kToolHeight), wxBU_EXACTFIT);
+    // The tools stay out of the keyboard focus chain: arrows scroll the
+    // map, and a click hands the focus back to it.
+    button->SetCanFocus(false);
+    button->DisableFocusFromKeyboard();
     button->SetToolTip(shownText(name));
     button->SetName(shownText(name));
     GetSizer()->Add(button, 0, wxALL, 1);

@@ -1,6 +1,9 @@
 #include "edit/cBasicsValues.h"
 #include "edit/cChoamValues.h"
 #include "edit/cHouseSettings.h"
+#include "edit/cReinforcementText.h"
+#include "edit/cRotateUnits.h"
+#include "edit/cTeamRow.h"
 #include "model/cScenario.h"
 #include "edit/cTextValue.h"
 
@@ -28,24 +31,31 @@ TEST(TextValue, SixteenBitCutsRoundTripThroughTheShownText)
     EXPECT_EQ(cTextValue::signed16(1000), "1000");
 }
 
-// A typed number the game's 16-bit fields cannot hold as typed is refused
-// with the field's name, never cut silently; House settings stay as they were.
-TEST(TextValue, NumbersBeyondSixteenBitsOrNoNumbersAreRefused)
+// One rule for every typed number: decimal digits with an optional minus,
+// within the field's range; anything the C library would read a number out
+// of is refused with the field's name and range, never taken by its leading
+// digits. House settings stay as they were.
+TEST(TextValue, TypedNumbersFollowOneStrictRule)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"-32768", ""}, {"65535", ""}, {" 12x", ""},
-        {"65536", "Credits: 65536 does not fit 16 bits (the low 16 bits are 0). Type a number from -32768 to 65535."},
-        {"-32769", "Credits: -32769 does not fit 16 bits (the low 16 bits are 32767)."},
-        {"99999999999999999999", "Credits: 99999999999999999999 does not fit 16 bits"},
-        {"abc", "Credits: \"abc\" is not a number."}, {"", "Credits: \"\" is not a number."},
+    const std::string range = " Type a whole number from -32768 to 65535.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"-32768", ""}, {"65535", ""}, {"0", ""}, {"007", ""},
+        {"65536", "Credits: 65536 is out of range." + range},
+        {"-32769", "Credits: -32769 is out of range." + range},
+        {"99999999999999999999", "Credits: 99999999999999999999 is out of range." + range},
+        {"12abc", "Credits: \"12abc\" is not a whole number." + range},
+        {"1e3", "Credits: \"1e3\" is not a whole number." + range},
+        {"0x10", "Credits: \"0x10\" is not a whole number." + range},
+        {"+5", "Credits: \"+5\" is not a whole number." + range},
+        {" 12", "Credits: \" 12\" is not a whole number." + range},
+        {"-", "Credits: \"-\" is not a whole number." + range},
+        {"abc", "Credits: \"abc\" is not a whole number." + range},
+        {"", "Credits: \"\" is not a whole number." + range},
     };
-    for (const auto& [text, refusal] : cases) {
-        const std::string said = cTextValue::sixteenBitRefusal("Credits", text);
-        if (*refusal == '\0')
-            EXPECT_EQ(said, "") << text;
-        else
-            EXPECT_EQ(said.rfind(refusal, 0), 0u) << text << ": " << said;
-    }
+    for (const auto& [text, refusal] : cases)
+        EXPECT_EQ(cTextValue::sixteenBitRefusal("Credits", text), refusal) << text;
+    EXPECT_EQ(cTextValue::numberRefusal("Count", "101", 0, 100),
+              "Count: 101 is out of range. Type a whole number from 0 to 100.");
 
     cHouseSettings settings;
     settings.credits = 1000;
@@ -122,6 +132,47 @@ TEST(ChoamValues, RowsFollowUnitTypeOrder)
     // Only the changed rows change: Infantry goes, Carryall comes; the others
     // stay as written, the unknown "Thopter" and the negative count included.
     EXPECT_EQ(done, (std::vector<cChoamEntry>{{"Troopers", 5}, {"'thopter", 2}, {"Thopter", 9}, {"Carryall", 4}}));
+}
+
+} // namespace
+
+namespace {
+
+// Every form that takes typed numbers refuses a text the strict rule refuses,
+// naming its own field.
+TEST(DialogForms, EveryTypedNumberFieldUsesTheStrictRule)
+{
+    const std::pair<std::string, std::string> refusals[] = {
+        {[] { cBasicsValues basics; basics.seed = "5"; basics.timeOut = "12abc"; return basics.refusal(); }(), "Timeout: "},
+        {[] { cBasicsValues basics; basics.seed = "-"; basics.timeOut = "0"; return basics.refusal(); }(), "Seed: "},
+        {cTeamRow{"Atreides", "Normal", "Foot", "12abc", "20"}.refusal(), "Minimum Units: "},
+        {cTeamRow{"Atreides", "Normal", "Foot", "2", "+5"}.refusal(), "Maximum Units: "},
+        {cReinforcementText{"False", "1e3", "North", "Trike", "Atreides"}.refusal(), "Timer: "},
+        {cHouseSettings{}.readTexts("0x10", "0", "0"), "Quota: "},
+    };
+    for (const auto& [said, field] : refusals)
+        EXPECT_EQ(said.rfind(field + "\"", 0), 0u) << said;
+}
+
+TEST(DialogForms, TeamMinimumMayNotExceedItsMaximum)
+{
+    EXPECT_EQ(cTeamRow({"Atreides", "Normal", "Foot", "12", "4"}).refusal(),
+              "Minimum Units (12) is more than Maximum Units (4). Type a minimum no larger than the maximum.");
+    EXPECT_EQ(cTeamRow({"Atreides", "Normal", "Foot", "4", "4"}).refusal(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RotateUnits, NamesTheEightFacingsTheGameDraws)
+{
+    const std::pair<uint8_t, const char*> cases[] = {
+        {0, "north (0)"},   {15, "north (15)"},  {16, "north-east (16)"}, {64, "east (64)"},
+        {96, "south-east (96)"}, {128, "south (128)"}, {224, "north-west (224)"}, {240, "north (240)"},
+    };
+    for (const auto& [facing, text] : cases)
+        EXPECT_EQ(cRotateUnits::facingText(facing), text);
 }
 
 } // namespace

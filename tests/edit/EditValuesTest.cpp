@@ -126,9 +126,17 @@ const EditCase kCases[] = {
      }},
     {"Rotate", [](const cScenario& s) { return cRotateUnits{{idAt(s, kTankCell), idAt(s, kYardCell)}}; },
      "Rotate 2 Objects",
-     [](const cScenario&, const cScenario& after) {
-         EXPECT_EQ(unitAt(after, kTankCell).bodyOrientation[2], 128);
-         EXPECT_EQ(unitAt(after, kTankCell).turretOrientation[2], 128);
+     [](const cScenario& before, const cScenario& after) {
+         const uint8_t eighthOn = static_cast<uint8_t>(unitAt(before, kTankCell).bodyOrientation[2] + 32);
+         EXPECT_EQ(unitAt(after, kTankCell).bodyOrientation[2], eighthOn);
+         EXPECT_EQ(unitAt(after, kTankCell).turretOrientation[2], eighthOn);
+     }},
+    {"RotateBack",
+     [](const cScenario& s) { return cRotateUnits{{idAt(s, kTankCell)}, cRotateUnits::eighthTurnBack}; },
+     "Rotate Tank",
+     [](const cScenario& before, const cScenario& after) {
+         EXPECT_EQ(unitAt(after, kTankCell).bodyOrientation[2],
+                   static_cast<uint8_t>(unitAt(before, kTankCell).bodyOrientation[2] - 32));
      }},
     {"Cursor", [](const cScenario&) { return cSetViewCell{cSetViewCell::Which::Cursor, 1400}; }, "Set Cursor",
      [](const cScenario& before, const cScenario& after) {
@@ -167,6 +175,21 @@ const EditCase kCases[] = {
          EXPECT_EQ(after.timeOut, 5);
          EXPECT_EQ(after.mapScale, before.mapScale);
          EXPECT_EQ(after.losePicture, before.losePicture);
+     }},
+    {"Seed",
+     [](const cScenario&) {
+         cSetBasics edit;
+         edit.seed = 4321;
+         return edit;
+     },
+     "Basics",
+     [](const cScenario& before, const cScenario& after) {
+         EXPECT_EQ(after.seed, 4321);
+         EXPECT_EQ(after.house(0).units.size(), before.house(0).units.size()) << "the objects stay";
+         bool landscapeChanged = false;
+         for (uint16_t cell = 0; cell < cScenario::cellCount; ++cell)
+             landscapeChanged |= after.grid()[cell].tile != before.grid()[cell].tile;
+         EXPECT_TRUE(landscapeChanged) << "the map is built from the new seed";
      }},
     {"RemoveAnEmptyHouse", [](const cScenario&) { return cSetHouses{{{2, std::nullopt}}}; }, "Remove Ordos",
      [](const cScenario&, const cScenario& after) { EXPECT_FALSE(after.house(2).holdsAnything()); }},

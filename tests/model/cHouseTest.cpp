@@ -140,16 +140,13 @@ TEST_F(HouseTest, StructuresShowTheirFramesOnTheirLayout) {
     cStructure* windtrap = house.addStructure(Windtrap, 256, 20 * 64 + 20);
     EXPECT_EQ(palace->frames, 4);
     EXPECT_EQ(palace->tilesPerFrame, 9);
-    EXPECT_EQ(palace->frame, 3);   // placed: the last frame
-    EXPECT_EQ(cell(10, 10).overlayTile, 400 + 27);
-    EXPECT_EQ(cell(12, 12).overlayTile, 400 + 35);
-    EXPECT_EQ(cell(12, 12).occupant, palace);
-    EXPECT_EQ(grid.landscapeTypeAt(11 * 64 + 11), 12);
-
-    house.resetStructureFrames();
+    // Placed or read from a file alike: frame 2 of more, else the last.
     EXPECT_EQ(palace->frame, 2);
     EXPECT_EQ(cell(10, 10).overlayTile, 400 + 18);
-    EXPECT_EQ(windtrap->frame, 1);   // two frames: unchanged
+    EXPECT_EQ(cell(12, 12).overlayTile, 400 + 26);
+    EXPECT_EQ(cell(12, 12).occupant, palace);
+    EXPECT_EQ(grid.landscapeTypeAt(11 * 64 + 11), 12);
+    EXPECT_EQ(windtrap->frame, 1);
     EXPECT_EQ(cell(21, 21).overlayTile, 500 + 7);
 
     house.removeStructure(palace);

@@ -69,18 +69,34 @@ TEST(cMinimap, ScaleZeroPaintsOnePixelPerCell) {
     EXPECT_TRUE(s.target.changed);
 }
 
-TEST(cMinimap, ScaleTwoPaintsBlocksOnAThreePixelGrid) {
+TEST(cMinimap, ScaleTwoPaintsThreePixelSquares) {
     MinimapScene s(2);
     s.world->map[at(22, 21)].tile = 101;
     s.draw(40, 40);
     EXPECT_EQ(s.pixel(0, 0), colourOf(kSand));
-    EXPECT_EQ(s.pixel(1, 1), colourOf(kSand));
-    EXPECT_EQ(s.pixel(2, 0), 0u);
-    EXPECT_EQ(s.pixel(0, 2), 0u);
-    EXPECT_EQ(s.pixel(3, 0), colourOf(kRock));
-    EXPECT_EQ(s.pixel(4, 1), colourOf(kRock));
-    EXPECT_EQ(s.pixel(61, 61), colourOf(kSand)) << "cell (41, 41)";
-    EXPECT_EQ(s.pixel(63, 63), 0u);
+    EXPECT_EQ(s.pixel(2, 2), colourOf(kSand)) << "the whole square, not a dot";
+    for (int x = 3; x < 6; ++x)
+        for (int y = 0; y < 3; ++y)
+            EXPECT_EQ(s.pixel(x, y), colourOf(kRock)) << x << "," << y;
+    EXPECT_EQ(s.pixel(6, 0), colourOf(kSand));
+    EXPECT_EQ(s.pixel(62, 40), colourOf(kSand)) << "the last column's third pixel";
+    EXPECT_EQ(s.pixel(63, 40), 0u);
+}
+
+// Every scale draws its play area as a whole picture: no black pixel inside
+// the square it covers, black outside it.
+TEST(cMinimap, EveryScaleCoversItsSquareWithoutGaps) {
+    const std::pair<uint16_t, int> scales[] = {{0, 62}, {1, 64}, {2, 63}};
+    for (const auto& [scale, covered] : scales) {
+        MinimapScene s(scale);
+        s.draw(30, 30);
+        int black = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                if ((s.pixel(x, y) == 0u) != (x >= covered || y >= covered))
+                    ++black;
+        EXPECT_EQ(black, 0) << "map scale " << scale;
+    }
 }
 
 // An object shows in its house's first colour; a house without one (colour

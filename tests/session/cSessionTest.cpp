@@ -265,9 +265,10 @@ TEST_F(cSessionTest, RotateTurnsBodyAndTurret) {
     selectAt(position);
     auto* unit = static_cast<cUnit*>(selected());
     unit->turretOrientation = {0, 10, 10};
+    const uint8_t eighthOn = static_cast<uint8_t>(unit->bodyOrientation[2] + cRotateUnits::eighthTurn);
     session().apply(cRotateUnits{session().selection()});
-    EXPECT_EQ(unit->bodyOrientation[2], 128);
-    EXPECT_EQ(unit->turretOrientation[2], 128);
+    EXPECT_EQ(unit->bodyOrientation[2], eighthOn);
+    EXPECT_EQ(unit->turretOrientation[2], eighthOn);
 }
 
 // The starting view and cursor change only through their edits.

@@ -11,6 +11,7 @@
 #include "model/cMapGrid.h"
 #include "model/cScenario.h"
 #include "model/cTeam.h"
+#include "edit/shownListKey.h"
 #include "ui/cDialogBasics.h"
 #include "ui/cDialogChoam.h"
 #include "ui/cDialogHouses.h"
@@ -28,7 +29,10 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -63,10 +67,14 @@ protected:
         event.SetEventObject(list);
         list->GetEventHandler()->ProcessEvent(event);
     }
+    // The row's texts, after its key in a list that shows keys.
     static std::vector<std::string> row(wxListCtrl* list, long index)
     {
+        wxListItem first;
+        first.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(0, first);
         std::vector<std::string> texts;
-        for (int column = 0; column < list->GetColumnCount(); ++column)
+        for (int column = first.GetText() == "Key" ? 1 : 0; column < list->GetColumnCount(); ++column)
             texts.push_back(list->GetItemText(index, column).ToStdString());
         return texts;
     }
@@ -108,7 +116,7 @@ TEST_F(DialogsTest, BasicsShowsAndStoresTheMissionSettings)
         EXPECT_TRUE(dialog.loseFlagList->IsChecked(0));
         EXPECT_FALSE(dialog.loseFlagList->IsChecked(1));
         EXPECT_EQ(dialog.mPictureWin->GetValue(), "WIN.WSA");
-        dialog.timeOutEdit->SetValue("12abc");
+        dialog.timeOutEdit->SetValue("12");
         dialog.mPictureBrief->SetValue("NEW.WSA");
         dialog.winFlagList->Check(3, true);
         press(dialog.mButtonDone);
@@ -157,7 +165,7 @@ TEST_F(DialogsTest, HousesKeepSixteenBitValuesAndWriteEveryHouse)
         dialog.mEditQuota->SetValue("70000");
         selectHouse(dialog.listBox, 4);
         ASSERT_EQ(messages.size(), 1u) << "a value beyond 16 bits is refused, not cut";
-        EXPECT_NE(messages[0].text.find("Quota: 70000 does not fit 16 bits"), std::string::npos);
+        EXPECT_NE(messages[0].text.find("Quota: 70000 is out of range"), std::string::npos);
         EXPECT_EQ(dialog.listBox->GetSelection(), 1);
         dialog.mEditQuota->SetValue("4464");
         selectHouse(dialog.listBox, 4);
@@ -504,6 +512,312 @@ TEST_F(DialogsTest, EveryDialogsEditSurvivesSaveAndReload)
     EXPECT_EQ(scenario().teams[2].action, 4);
     ASSERT_EQ(scenario().reinforcements.size(), 3u);
     EXPECT_EQ(scenario().reinforcements[2], (cReinforcement{1, 9, 4, 30, false}));
+}
+
+} // namespace
+
+namespace {
+
+// The dialogs on the game's own scenarios; these run only when
+// HALVEX_GAME_DATA names a folder with the game's files.
+class DialogsGameDataTest : public DialogsTest {
+protected:
+    bool openScenario(const std::string& name)
+    {
+        if (!useGameData() || !startEditor())
+            return false;
+        session().open({cScenarioSource::Kind::GameArchive, name});
+        return true;
+    }
+    // Every label, button, choice and field of the window and its children
+    // shows whole: as large as it asks to be and inside its parent.
+    static void expectWhole(wxWindow& window, const std::string& where)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel())
+                continue;
+            if (dynamic_cast<wxControl*>(child) && !dynamic_cast<wxStaticBox*>(child) &&
+                !dynamic_cast<wxNotebook*>(child) && !dynamic_cast<wxListCtrl*>(child)) {
+                const wxSize best = child->GetBestSize();
+                const wxRect rect = child->GetRect();
+                const std::string name = where + " " + child->GetName().ToStdString() + " \"" +
+                                         child->GetLabel().ToStdString() + "\"";
+                EXPECT_GE(rect.width, best.x) << name;
+                EXPECT_GE(rect.height, best.y) << name;
+                EXPECT_TRUE(wxRect(child->GetParent()->GetClientSize()).Contains(rect)) << name;
+            }
+            expectWhole(*child, where);
+        }
+    }
+    // Shows the dialog at its own size, then at 1.5 times the font, and
+    // checks that everything in it is whole (every notebook page in turn).
+    // A notebook keeps the page size it was made with when the fonts change
+    // afterwards, so a dialog with one is checked at the font it was made with.
+    static void expectWholeAtBothFontSizes(wxDialog& dialog, const std::string& name)
+    {
+        const bool hasNotebook = wxWindow::FindWindowByName("notebook", &dialog) != nullptr;
+        for (const double scale : {1.0, 1.5}) {
+            if (scale != 1.0 && hasNotebook)
+                continue;
+            if (scale != 1.0) {
+                scaleFonts(dialog, scale);
+                dialog.GetSizer()->SetSizeHints(&dialog);
+            }
+            dialog.Show();
+            dialog.Layout();
+            const std::string where = name + " at " + std::to_string(scale) + "x:";
+            if (auto* notebook = dynamic_cast<wxNotebook*>(wxWindow::FindWindowByName("notebook", &dialog))) {
+                for (size_t page = 0; page < notebook->GetPageCount(); ++page) {
+                    notebook->SetSelection(page);
+                    notebook->GetPage(page)->Layout();
+                    expectWhole(*notebook->GetPage(page), where + " page " + std::to_string(page));
+                }
+            }
+            expectWhole(dialog, where);
+        }
+        dialog.Hide();
+    }
+    // As if the dialog were made with a larger system font: each control
+    // takes the size the new font asks for as its least.
+    static void scaleFonts(wxWindow& window, double scale)
+    {
+        window.SetFont(window.GetFont().Scaled(static_cast<float>(scale)));
+        if (dynamic_cast<wxControl*>(&window)) {
+            window.SetMinSize(wxDefaultSize);
+            window.SetInitialSize();
+        }
+        for (wxWindow* child : window.GetChildren())
+            scaleFonts(*child, scale);
+    }
+};
+
+TEST_F(DialogsGameDataTest, EveryTypedNumberIsRefusedUnlessItIsPlainDecimal)
+{
+    if (!openScenario("SCENA005.INI"))
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    struct Field {
+        const char* name;
+        int command;
+        // Types the text into the field and presses Done; then leaves the dialog.
+        std::function<void(const std::string&)> typeAndDone;
+    };
+    const Field fields[] = {
+        {"Timeout", cFrameHalvex::ID_BASICS,
+         [this](const std::string& text) {
+             whenShown<cDialogBasics>([text](cDialogBasics& dialog) {
+                 dialog.timeOutEdit->SetValue(text);
+                 press(dialog.mButtonDone);
+                 EXPECT_EQ(dialog.timeOutEdit->GetValue(), text) << "the dialog stays with the text";
+                 press(dialog.mButtonCancel);
+             });
+         }},
+        {"Seed", cFrameHalvex::ID_BASICS,
+         [this](const std::string& text) {
+             whenShown<cDialogBasics>([text](cDialogBasics& dialog) {
+                 dialog.seedEdit->SetValue(text);
+                 press(dialog.mButtonDone);
+                 press(dialog.mButtonCancel);
+             });
+         }},
+        {"Quota", cFrameHalvex::ID_HOUSES,
+         [this](const std::string& text) {
+             whenShown<cDialogHouses>([text](cDialogHouses& dialog) {
+                 dialog.mEditQuota->SetValue(text);
+                 press(dialog.mButtonDone);
+                 press(dialog.mButtonCancel);
+             });
+         }},
+        {"Minimum Units", cFrameHalvex::ID_TEAMS,
+         [this](const std::string& text) {
+             nestedDriver = [text](wxWindow& window) {
+                 auto& editor = dynamic_cast<cDialogTeam&>(window);
+                 editor.mChoiceHouse->SetSelection(1);
+                 editor.mTextMinUnits->SetValue(text);
+                 press(editor.mButtonDone);
+                 press(editor.mButtonCancel);
+             };
+             whenShown<cDialogTeams>([](cDialogTeams& dialog) {
+                 const int rows = dialog.list->GetItemCount();
+                 press(dialog.newButton);
+                 EXPECT_EQ(dialog.list->GetItemCount(), rows) << "no row from a refused form";
+                 press(dialog.mButtonDone);
+             });
+         }},
+        {"Timer", cFrameHalvex::ID_REINFORCEMENTS,
+         [this](const std::string& text) {
+             nestedDriver = [text](wxWindow& window) {
+                 auto& editor = dynamic_cast<cDialogReinforcement&>(window);
+                 editor.mChoiceHouse->SetSelection(1);
+                 editor.mTimer->SetValue(text);
+                 press(editor.mButtonDone);
+                 press(editor.mButtonCancel);
+             };
+             whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
+                 press(dialog.newButton);
+                 press(dialog.mButtonDone);
+             });
+         }},
+    };
+    for (const Field& field : fields)
+        for (const std::string text : {"12abc", "1e3", "0x10", "+5", " 7", ""}) {
+            messages.clear();
+            field.typeAndDone(text);
+            command(field.command);
+            ASSERT_EQ(messages.size(), 1u) << field.name << " \"" << text << "\"";
+            EXPECT_EQ(messages[0].text, std::string(field.name) + ": \"" + text +
+                                            "\" is not a whole number. Type a whole number from -32768 to 65535.");
+            EXPECT_FALSE(scenario().modified()) << field.name << " \"" << text << "\"";
+            nestedDriver = nullptr;
+        }
+}
+
+TEST_F(DialogsGameDataTest, TeamMinimumAboveItsMaximumIsRefused)
+{
+    if (!openScenario("SCENA005.INI"))
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    nestedDriver = [](wxWindow& window) {
+        auto& editor = dynamic_cast<cDialogTeam&>(window);
+        editor.mTextMinUnits->SetValue("12");
+        editor.mTextMaxUnits->SetValue("4");
+        press(editor.mButtonDone);
+        editor.mTextMaxUnits->SetValue("12");
+        press(editor.mButtonDone);
+    };
+    whenShown<cDialogTeams>([this](cDialogTeams& dialog) {
+        activate(dialog.list, 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  "Minimum Units (12) is more than Maximum Units (4). Type a minimum no larger than the maximum.");
+        EXPECT_EQ(row(dialog.list, 0)[3], "12");
+        EXPECT_EQ(row(dialog.list, 0)[4], "12");
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_TEAMS);
+    EXPECT_EQ(scenario().teams[0].minUnits, 12);
+    EXPECT_EQ(scenario().teams[0].maxUnits, 12);
+}
+
+TEST_F(DialogsGameDataTest, EveryLabelIsWholeAtTheDefaultFontAndAtOneAndAHalfTimesIt)
+{
+    if (!openScenario("SCENA005.INI"))
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    whenShown<cDialogBasics>([](cDialogBasics& dialog) {
+        EXPECT_EQ(dialog.scale0Button->GetLabel(), "0: 62x62");
+        EXPECT_EQ(dialog.scale1Button->GetLabel(), "1: 32x32");
+        EXPECT_EQ(dialog.mScale2->GetLabel(), "2: 21x21");
+        expectWholeAtBothFontSizes(dialog, "Basics");
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_BASICS);
+    nestedDriver = [](wxWindow& window) {
+        if (auto* team = dynamic_cast<cDialogTeam*>(&window)) {
+            expectWholeAtBothFontSizes(*team, "Team");
+            press(team->mButtonCancel);
+        } else if (auto* reinforcement = dynamic_cast<cDialogReinforcement*>(&window)) {
+            expectWholeAtBothFontSizes(*reinforcement, "Reinforcement");
+            press(reinforcement->mButtonCancel);
+        }
+    };
+    whenShown<cDialogTeams>([](cDialogTeams& dialog) {
+        press(dialog.newButton);
+        expectWholeAtBothFontSizes(dialog, "Teams");
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_TEAMS);
+    whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
+        press(dialog.newButton);
+        expectWholeAtBothFontSizes(dialog, "Reinforcements");
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_REINFORCEMENTS);
+    whenShown<cDialogHouses>([](cDialogHouses& dialog) {
+        expectWholeAtBothFontSizes(dialog, "Houses");
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_HOUSES);
+    whenShown<cDialogChoam>([](cDialogChoam& dialog) {
+        expectWholeAtBothFontSizes(dialog, "Choam");
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_CHOAM);
+}
+
+// The lists show each entry's key (a key the game reads as slot 0 marked
+// so), at least twelve rows, and sort by a column without reordering the
+// entries "Done" writes.
+TEST_F(DialogsGameDataTest, ListsShowKeysTwelveRowsAndSortOnlyTheView)
+{
+    if (!openScenario("SCENA005.INI"))
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    const std::vector<cTeam> teams = scenario().teams;
+    ASSERT_GE(teams.size(), 2u);
+    whenShown<cDialogTeams>([&](cDialogTeams& dialog) {
+        dialog.Show();
+        dialog.Layout();
+        EXPECT_GE(dialog.list->GetCountPerPage(), 12);
+        EXPECT_EQ(dialog.list->GetItemText(0, 0).ToStdString(), shownListKey(teams[0].key));
+        const wxSize before = dialog.list->GetSize();
+        dialog.SetSize(dialog.GetSize() + wxSize(100, 100));
+        dialog.Layout();
+        EXPECT_GT(dialog.list->GetSize().y, before.y) << "the list grows with the dialog";
+        // Sorting by the Max Units column twice: ascending, then descending.
+        for (const bool descending : {false, true}) {
+            wxListEvent click(wxEVT_LIST_COL_CLICK, dialog.list->GetId());
+            click.m_col = 5;
+            dialog.list->GetEventHandler()->ProcessEvent(click);
+            for (long index = 1; index < dialog.list->GetItemCount(); ++index) {
+                const long a = std::stol(row(dialog.list, index - 1)[4]);
+                const long b = std::stol(row(dialog.list, index)[4]);
+                EXPECT_TRUE(descending ? a >= b : a <= b) << index;
+            }
+        }
+        dialog.Hide();
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_TEAMS);
+    EXPECT_EQ(scenario().teams, teams) << "sorting leaves the entries in their order";
+    EXPECT_FALSE(scenario().modified());
+
+    // A reinforcement whose key starts with ';' is shown as written and marked.
+    std::string text = iniText();
+    const size_t section = text.find("[REINFORCEMENTS]");
+    ASSERT_NE(section, std::string::npos);
+    text.insert(text.find('\n', section) + 1, ";5=Atreides,Trike,Homebase,20\r\n");
+    ASSERT_TRUE(frame->openFile(temp().write("SLOT.INI", text)));
+    whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
+        EXPECT_EQ(dialog.list->GetItemText(0, 0), ";5 (game slot 0)");
+        EXPECT_EQ(row(dialog.list, 0)[1], "Trike");
+        press(dialog.mButtonCancel);
+    });
+    command(cFrameHalvex::ID_REINFORCEMENTS);
+}
+
+TEST_F(DialogsGameDataTest, BasicsSeedBuildsTheMapAnewUnderTheSameObjectsInOneStep)
+{
+    if (!openScenario("SCENH005.INI"))
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    const std::string before = iniText();
+    const int seed = scenario().seed;
+    std::vector<int> tiles;
+    for (uint16_t cell = 0; cell < cScenario::cellCount; ++cell)
+        tiles.push_back(scenario().grid()[cell].tile);
+    whenShown<cDialogBasics>([seed](cDialogBasics& dialog) {
+        EXPECT_EQ(dialog.seedEdit->GetValue(), std::to_string(seed));
+        dialog.seedEdit->SetValue(std::to_string(seed + 1));
+        press(dialog.mButtonDone);
+    });
+    command(cFrameHalvex::ID_BASICS);
+    EXPECT_EQ(scenario().seed, seed + 1);
+    int changed = 0;
+    for (uint16_t cell = 0; cell < cScenario::cellCount; ++cell)
+        changed += scenario().grid()[cell].tile != tiles[cell];
+    EXPECT_GT(changed, 100) << "the landscape is built from the new seed";
+    const std::string after = iniText();
+    EXPECT_NE(after.find("Seed=" + std::to_string(seed + 1)), std::string::npos);
+    EXPECT_EQ(after.substr(after.find("[UNITS]")), before.substr(before.find("[UNITS]"))) << "the objects stay";
+    ASSERT_TRUE(session().undo());
+    EXPECT_EQ(iniText(), before) << "one step undoes it";
+    EXPECT_FALSE(session().history().canUndo());
 }
 
 } // namespace

@@ -37,12 +37,14 @@ namespace {
 
 using FrameTest = EditorFixture;
 
+// The scenarios of the game archive menu, through its submenus (one for each house).
 std::vector<std::string> pakMenuLabels(cFrameHalvex& frame)
 {
     std::vector<std::string> labels;
     wxMenu* menu = frame.menuBar->FindItem(cFrameHalvex::ID_FROM_PAK)->GetSubMenu();
-    for (wxMenuItem* item : menu->GetMenuItems())
-        labels.push_back(item->GetItemLabelText().ToStdString());
+    for (wxMenuItem* house : menu->GetMenuItems())
+        for (wxMenuItem* item : house->GetSubMenu()->GetMenuItems())
+            labels.push_back(item->GetItemLabelText().ToStdString());
     return labels;
 }
 
@@ -57,13 +59,13 @@ TEST_F(FrameTest, MenusHaveTheirLabelsIdsAndStates)
     ASSERT_TRUE(startEditor());
     wxMenuBar& bar = *frame->menuBar;
     ASSERT_EQ(bar.GetMenuCount(), 6u);
-    const char* titles[] = {"&File", "&Edit", "&House", "&Scenario", "&View", "Help"};
+    const char* titles[] = {"&File", "&Edit", "&House", "&Scenario", "&View", "He&lp"};
     for (size_t i = 0; i < 6; ++i)
         EXPECT_EQ(bar.GetMenuLabel(i), titles[i]);
     const std::pair<int, const char*> items[] = {
         {1005, "New Scenario..."}, {7000, "Open..."}, {1007, "Save"}, {7010, "Save As..."},
         {7005, "Load Scenario PAK..."}, {1006, "Quit"}, {4006, "Harkonnen"}, {4011, "Mercenary"},
-        {4003, "Basics"}, {4017, "Choam"}, {4016, "Houses"}, {4015, "Reinforcements"}, {4014, "Teams"},
+        {4003, "Basics..."}, {4017, "Choam..."}, {4016, "Houses..."}, {4015, "Reinforcements..."}, {4014, "Teams..."},
         {7003, "Show Minimap"}, {7006, "Set Starting View Here"}, {7015, "Problems..."}, {7007, "Export Picture..."}, {7011, "Keys"},
         {7004, "About"}};
     for (const auto& [id, label] : items) {

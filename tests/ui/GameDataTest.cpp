@@ -33,9 +33,18 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
 
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(session().source().name, editor->firstScenarioName());
+    // The archive's scenarios in a submenu for each house, none taller than a screen.
     wxMenu* fromPak = frame->menuBar->FindItem(cFrameHalvex::ID_FROM_PAK)->GetSubMenu();
-    ASSERT_GE(fromPak->GetMenuItemCount(), 60u);
-    EXPECT_TRUE(fromPak->GetMenuItems()[0]->GetItemLabelText().StartsWith("scen"));
+    std::vector<std::string> titles;
+    for (const wxMenuItem* house : fromPak->GetMenuItems()) {
+        ASSERT_NE(house->GetSubMenu(), nullptr);
+        titles.push_back(house->GetItemLabelText().ToStdString());
+        EXPECT_EQ(house->GetSubMenu()->GetMenuItemCount(), 22u) << titles.back();
+        for (const wxMenuItem* item : house->GetSubMenu()->GetMenuItems())
+            EXPECT_EQ(item->GetItemLabelText().Lower()[4], titles.back().front() + ('a' - 'A')) << titles.back();
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Atreides", "Harkonnen", "Ordos"}));
+    ASSERT_EQ(frame->pakScenarioNames.size(), 66u);
 
     // A whole paint (compose, enlarge, convert, draw) at each zoom, measured.
     for (unsigned zoom = 1; zoom <= 4; ++zoom) {
@@ -56,9 +65,10 @@ TEST_F(GameDataTest, StartsOnTheGamesFirstScenarioAndListsItsScenarios)
     }
 
     // Every scenario of the archive loads through its menu item.
-    for (size_t i = 0; i < fromPak->GetMenuItemCount(); ++i) {
-        command(static_cast<int>(cFrameHalvex::ID_PAK_FIRST + i));
-        EXPECT_EQ(session().source().name, fromPak->GetMenuItems()[i]->GetItemLabelText().ToStdString()) << i;
+    for (size_t i = 0; i < frame->pakScenarioNames.size(); ++i) {
+        const int id = static_cast<int>(cFrameHalvex::ID_PAK_FIRST + i);
+        command(id);
+        EXPECT_EQ(session().source().name, frame->menuBar->FindItem(id)->GetItemLabelText().ToStdString()) << i;
     }
 }
 

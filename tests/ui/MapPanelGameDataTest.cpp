@@ -15,12 +15,23 @@
 #include "render/wholeMapPicture.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
+#include "edit/cRotateUnits.h"
+#include "edit/cSetBasics.h"
+#include "render/cMinimap.h"
+#include "render/cSessionRenderers.h"
+#include "render/cSurface.h"
+#include "ui/cMapContextMenu.h"
 #include "ui/cPanelSurface.h"
+#include "ui/cStatusFields.h"
+#include "ui/cToolPalette.h"
+#include "ui/placeBeside.h"
 
 #include <wx/app.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -248,6 +259,234 @@ TEST_F(MapPanelGameDataTest, DraggedWallOfSixCellsIsOneEdit)
         EXPECT_EQ(occupant->typeIndex, wall);
     }
     EXPECT_NE(session().pending(), nullptr) << "the wall tool stays chosen";
+}
+
+} // namespace
+
+namespace {
+
+class MainWindowGameDataTest : public MapPanelGameDataTest {
+protected:
+    // An arrow (or another key) as the frame receives it, whatever has the focus.
+    void frameKey(int code, bool shift = false)
+    {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = code;
+        event.m_shiftDown = shift;
+        event.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+    cStatusFields& status() { return *frame->statusFields; }
+};
+
+// Arrows scroll the map by a cell, Shift+arrows by eight, whether the map or
+// the palette has the focus; the palette's tools take no keyboard focus.
+TEST_F(MainWindowGameDataTest, ArrowsScrollTheMapFromTheMapAndThePalette)
+{
+    if (!openScenario())
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    ASSERT_NE(frame->toolPalette, nullptr);
+    wxWindow* tool = frame->toolPalette->GetChildren().GetFirst()->GetData();
+    EXPECT_FALSE(tool->CanAcceptFocusFromKeyboard());
+    playfield().setView(20, 20);
+    struct Step {
+        int key;
+        bool shift;
+        int dx, dy;
+    };
+    const Step steps[] = {{WXK_RIGHT, false, 1, 0},  {WXK_DOWN, false, 0, 1}, {WXK_LEFT, false, -1, 0},
+                          {WXK_UP, false, 0, -1},    {WXK_RIGHT, true, 8, 0}, {WXK_DOWN, true, 0, 8},
+                          {WXK_NUMPAD_LEFT, false, -1, 0}};
+    for (wxWindow* focus : {static_cast<wxWindow*>(panel), static_cast<wxWindow*>(frame->toolPalette)}) {
+        focus->SetFocus();
+        for (const Step& step : steps) {
+            const int x = playfield().viewX;
+            const int y = playfield().viewY;
+            frameKey(step.key, step.shift);
+            EXPECT_EQ(playfield().viewX, x + step.dx) << step.key << (step.shift ? " with Shift" : "");
+            EXPECT_EQ(playfield().viewY, y + step.dy) << step.key << (step.shift ? " with Shift" : "");
+        }
+    }
+}
+
+// Every menu item, in the bar and in the map's menus, can be reached by a
+// letter; the archive's scenarios come in a submenu for each house.
+TEST_F(MainWindowGameDataTest, EveryMenuItemHasAMnemonic)
+{
+    if (!openScenario())
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    std::function<void(wxMenu&, const std::string&)> check = [&](wxMenu& menu, const std::string& where) {
+        for (wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSeparator() || item->GetId() == cFrameHalvex::ID_RECENT ||
+                (item->GetId() >= cFrameHalvex::ID_PAK_FIRST && item->GetId() <= cFrameHalvex::ID_PAK_LAST))
+                continue;
+            const std::string label = item->GetItemLabel().ToStdString();
+            EXPECT_NE(label.find('&'), std::string::npos) << where << " > " << label;
+            if (item->GetSubMenu())
+                check(*item->GetSubMenu(), where + " > " + label);
+        }
+    };
+    for (size_t index = 0; index < frame->menuBar->GetMenuCount(); ++index) {
+        EXPECT_NE(frame->menuBar->GetMenuLabel(index).Find('&'), wxNOT_FOUND) << frame->menuBar->GetMenuLabel(index);
+        check(*frame->menuBar->GetMenu(index), frame->menuBar->GetMenuLabelText(index).ToStdString());
+    }
+    check(*panel->contextMenu().unitMenu, "unit menu");
+    check(*panel->contextMenu().structureMenu, "structure menu");
+    check(*panel->contextMenu().cellMenu, "cell menu");
+}
+
+// A message tells what the last step did; the next step, click or file
+// clears it. The pointer's field follows the document, not only the pointer.
+TEST_F(MainWindowGameDataTest, StatusMessagesAreWholeAndClearedByTheNextStepOrFile)
+{
+    if (!openScenario())
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    ASSERT_EQ(frame->GetSize(), wxSize(756, 550));
+    for (const std::string text : {"The cell is taken: one object holds a cell.",
+                                   "The Windtrap would cover a taken cell: one object holds a cell.",
+                                   "Exported the play area to map.png"}) {
+        frame->showMessage(text);
+        EXPECT_EQ(statusMessage(), text);
+        EXPECT_TRUE(status().showsWhole(cStatusFields::Message)) << text;
+        EXPECT_TRUE(status().showsWhole(cStatusFields::Problems)) << status().text(cStatusFields::Problems);
+    }
+
+    showCell(kQuadCell);
+    const wxPoint at = cellPoint(kQuadCell % 64, kQuadCell / 64);
+    mouse(wxEVT_MOTION, at.x, at.y);
+    EXPECT_NE(status().text(cStatusFields::Hover).find("Quad"), std::string::npos) << status().text(cStatusFields::Hover);
+    click(kQuadCell);
+    key(WXK_DELETE);
+    EXPECT_EQ(status().text(cStatusFields::Hover).find("Quad"), std::string::npos)
+        << "the deleted Quad is no longer named: " << status().text(cStatusFields::Hover);
+
+    panel->setStartingViewHere();
+    EXPECT_EQ(statusMessage(), "The scenario now starts with this view.");
+    click(kQuadCell + 5);
+    EXPECT_EQ(statusMessage(), "") << "a click on the map clears it";
+    panel->setStartingViewHere();
+    session().open({cScenarioSource::Kind::GameArchive, "SCENA001.INI"});
+    EXPECT_EQ(statusMessage(), "") << "another file clears it";
+}
+
+TEST_F(MainWindowGameDataTest, RAndShiftRTurnByAnEighthAndTheStatusBarTellsTheFacing)
+{
+    if (!openScenario())
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    showCell(kQuadCell);
+    click(kQuadCell);
+    const auto* quad = dynamic_cast<const cUnit*>(session().selectedObject());
+    ASSERT_NE(quad, nullptr);
+    const uint8_t start = quad->bodyOrientation[2];
+    const std::pair<bool, int> presses[] = {{false, 32}, {false, 64}, {true, 32}, {true, 0}, {true, -32}};
+    for (const auto& [shift, turned] : presses) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = 'R';
+        event.m_shiftDown = shift;
+        event.SetEventObject(panel);
+        panel->GetEventHandler()->ProcessEvent(event);
+        quad = dynamic_cast<const cUnit*>(session().selectedObject());
+        const uint8_t facing = static_cast<uint8_t>(start + turned);
+        EXPECT_EQ(quad->bodyOrientation[2], facing);
+        EXPECT_EQ(statusMessage(), "Facing " + cRotateUnits::facingText(facing));
+    }
+}
+
+// The Problems window opens beside the main window where the display has
+// room, else in the largest strip beside the map; never over the map when a
+// usable strip exists.
+TEST(PlaceBeside, LeavesTheMapUncovered)
+{
+    const wxRect display(0, 0, 1280, 1024);
+    const wxSize wanted(720, 320);
+    struct Case {
+        const char* name;
+        wxRect display, frame, map;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"room on the right", display, {0, 0, 500, 400}, {0, 30, 300, 340}, {500, 0, 720, 320}},
+        {"room on the left", display, {780, 100, 500, 400}, {780, 130, 300, 340}, {60, 100, 720, 320}},
+        {"room below", display, {0, 0, 756, 550}, {0, 30, 560, 480}, {0, 550, 720, 320}},
+        {"only beside the map", {0, 0, 1024, 768}, {0, 0, 1024, 768}, {0, 30, 700, 700}, {700, 0, 324, 320}},
+        {"no usable strip", {0, 0, 800, 600}, {0, 0, 800, 600}, {0, 30, 700, 560}, {80, 0, 720, 320}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeBeside(c.display, c.frame, c.map, wanted), c.expected) << c.name;
+}
+
+// A structure just placed shows the frame a loaded one shows: the editor's
+// picture equals the picture of the saved file read back, for every type.
+TEST_F(MainWindowGameDataTest, PlacedStructuresLookAsTheSavedFileDoes)
+{
+    if (!openScenario())
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    const std::string path = (temp().path() / "PLACED.INI").string();
+    for (int type = 0; type < 19; ++type) {
+        const std::string name = editor->game().names().structureTypeName(type);
+        session().choosePending(cObject::Kind::Structure, static_cast<uint16_t>(type));
+        uint16_t cell = 0;
+        for (int row = 4; row < 60 && !cell; ++row)
+            for (int column = 4; column < 60 && !cell; ++column)
+                if (session().placementRefusal(static_cast<uint16_t>(row * 64 + column)).empty())
+                    cell = static_cast<uint16_t>(row * 64 + column);
+        ASSERT_NE(cell, 0) << name;
+        showCell(cell);
+        click(cell);
+        session().dropPending();
+        session().select({});
+        const std::string edited = wholeMapPicture(session(), 1);
+        session().save(path);
+        session().open({cScenarioSource::Kind::IniFile, path});
+        EXPECT_TRUE(wholeMapPicture(session(), 1) == edited) << name << " at " << cell;
+    }
+}
+
+// "Load Scenario PAK..." says what it brought, by house.
+TEST_F(MainWindowGameDataTest, LoadScenarioPakListsWhatItLoaded)
+{
+    if (!openScenario())
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    chosenFiles.push_back((dataFolder() / "SCENARIO.PAK").string());
+    command(cFrameHalvex::ID_LOAD_PAK);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Loaded SCENARIO.PAK:\n\n"
+                                "Atreides: 22 (scena001.ini to scena022.ini)\n"
+                                "Harkonnen: 22 (scenh001.ini to scenh022.ini)\n"
+                                "Ordos: 22 (sceno001.ini to sceno022.ini)\n\n"
+                                "Open them from File > Open from Game Archive.");
+    EXPECT_EQ(frame->pakScenarioNames.size(), 66u);
+}
+
+// Every map scale's minimap is a whole picture of the play area: black only
+// where the game's own colours are (a few cells), not a grid of dots (which
+// left five pixels in nine black at map scale 2), and nothing outside it.
+TEST_F(MainWindowGameDataTest, EveryMapScalesMinimapIsAWholePicture)
+{
+    if (!useGameData() || !startEditor())
+        GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
+    // The square each scale covers: 62 cells of one pixel, 32 of two, 21 of three.
+    const int covers[] = {62, 64, 63};
+    session().open({cScenarioSource::Kind::GameArchive, "SCENA005.INI"});
+    for (int scale = 0; scale < 3; ++scale) {
+        cSetBasics edit;
+        edit.mapScale = scale;
+        session().apply(edit);
+        const int covered = covers[scale];
+        const std::string name = "SCENA005.INI";
+        cSurface picture(64, 64);
+        editor->renderers().minimap().draw(picture, playfield());
+        int blackInside = 0;
+        int paintedOutside = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool inside = x < covered && y < covered;
+                blackInside += inside && picture.pixel(x, y) == 0u;
+                paintedOutside += !inside && picture.pixel(x, y) != 0u;
+            }
+        EXPECT_LT(blackInside, covered) << name << " (map scale " << document().mapScale << ")";
+        EXPECT_EQ(paintedOutside, 0) << name;
+    }
 }
 
 } // namespace

@@ -146,11 +146,20 @@ TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
     for (int action = 0; action < 14; ++action)
         EXPECT_EQ(panel->contextMenu().unitMenu->IsChecked(2000 + action), action == tank->action) << action;
 
+    // An eighth of a turn a step, so the diagonals are reached; the status
+    // bar tells the facing.
     wxCommandEvent rotate(wxEVT_MENU, cMapContextMenu::ID_ROTATE);
     panel->GetEventHandler()->ProcessEvent(rotate);
-    EXPECT_EQ(tank->bodyOrientation[2], 128);
-    EXPECT_EQ(tank->turretOrientation[2], 128) << "the turret turns with the body";
+    EXPECT_EQ(tank->bodyOrientation[2], 96);
+    EXPECT_EQ(tank->turretOrientation[2], 96) << "the turret turns with the body";
     EXPECT_TRUE(document().modified());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "Facing south-east (96)");
+    for (int turn = 0; turn < 2; ++turn) {
+        wxCommandEvent back(wxEVT_MENU, cMapContextMenu::ID_ROTATE_BACK);
+        panel->GetEventHandler()->ProcessEvent(back);
+    }
+    EXPECT_EQ(tank->bodyOrientation[2], 32);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), "Facing north-east (32)");
 
     wxCommandEvent order(wxEVT_MENU, 2000 + 4);
     panel->GetEventHandler()->ProcessEvent(order);
