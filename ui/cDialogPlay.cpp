@@ -18,7 +18,7 @@ cDialogPlay::cDialogPlay(wxWindow* parent, const std::vector<std::pair<char, std
     std::vector<std::string> names;
     for (const auto& [letter, name] : mHouses)
         names.push_back(name);
-    mHouse = makeChoice(wxID_ANY, wxDefaultPosition, wxDefaultSize, names, "house");
+    mHouse = makeChoice(wxID_ANY, names, "house");
     mHouse->SetSelection(0);
     for (size_t index = 0; index < mHouses.size(); ++index)
         if (mHouses[index].first == house)
