@@ -139,11 +139,11 @@ void cFrameHalvex::appendSelectionItems(wxMenu& edit) {
         mirror->Append(ID_MIRROR_SELECTION_FIRST + k, axes[k]);
     mirror->AppendSeparator();
     const cGameNames& names = mSession.game().names();
-    mirror->AppendRadioItem(ID_MIRROR_SWAP_FIRST, "Keep the Houses");
+    mirror->AppendRadioItem(ID_MIRROR_SWAP_FIRST, "&Keep the Houses");
     int id = ID_MIRROR_SWAP_FIRST + 1;
     for (int first = 0; first < cScenario::houseCount; ++first)
         for (int second = first + 1; second < cScenario::houseCount; ++second)
-            mirror->AppendRadioItem(id++, shownText("Swap " + names.houseName(first) + " and " + names.houseName(second)));
+            mirror->AppendRadioItem(id++, shownText("Swap &" + names.houseName(first) + " and " + names.houseName(second)));
     edit.AppendSubMenu(mirror, "&Mirror Selection");
     auto* mode = new wxMenu();
     const char* const modes[] = {"&Off", "&Left-Right", "&Top-Bottom", "&Both", "Through the &Centre"};

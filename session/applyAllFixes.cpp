@@ -5,8 +5,14 @@
 namespace {
 
 // The first problem at or after `from` whose fix is wanted.
-size_t nextFixable(const std::vector<cProblem>& problems, size_t from, const std::string& rule) {
-    while (from < problems.size() && !(problems[from].fix && (rule.empty() || problems[from].rule == rule)))
+bool wanted(const cProblem& problem, const std::string& rule, eCautionedFixes cautioned) {
+    return problem.fix && (rule.empty() || problem.rule == rule) &&
+           (cautioned == eCautionedFixes::make || problem.fixCaution.empty());
+}
+
+size_t nextFixable(const std::vector<cProblem>& problems, size_t from, const std::string& rule,
+                   eCautionedFixes cautioned) {
+    while (from < problems.size() && !wanted(problems[from], rule, cautioned))
         ++from;
     return from;
 }
@@ -16,10 +22,10 @@ size_t nextFixable(const std::vector<cProblem>& problems, size_t from, const std
 // A fix that changes nothing leaves its problem in place: the walk passes
 // over it; and no more fixes are made than there were problems, so that the
 // walk ends whatever a fix leaves behind.
-size_t applyAllFixes(cSession& session, const std::string& rule) {
+size_t applyAllFixes(cSession& session, const std::string& rule, eCautionedFixes cautioned) {
     const size_t most = session.problems().size();
     size_t made = 0;
-    size_t at = nextFixable(session.problems(), 0, rule);
+    size_t at = nextFixable(session.problems(), 0, rule, cautioned);
     while (at < session.problems().size() && made < most) {
         const size_t stepsBefore = session.history().undoCount();
         const cEdit fix = *session.problems()[at].fix;
@@ -28,7 +34,7 @@ size_t applyAllFixes(cSession& session, const std::string& rule) {
             ++made;
         else
             ++at;
-        at = nextFixable(session.problems(), at, rule);
+        at = nextFixable(session.problems(), at, rule, cautioned);
     }
     return made;
 }

@@ -67,11 +67,12 @@ std::string checkScenario(cSession& session, CheckArguments& arguments) {
 }
 
 // The scenario with every fix made, as saving writes it: the lines of the
-// entries fixed change, the others stay as they were. What is left goes to
-// the standard error stream.
+// entries fixed change, the others stay as they were. A fix that would make
+// the game do more than mend (field a team it skipped) is left to the user,
+// among what is left, which goes to the standard error stream.
 std::string fixScenario(cSession& session, CheckArguments& arguments) {
     chooseTarget(session, arguments);
-    const size_t fixed = applyAllFixes(session, "");
+    const size_t fixed = applyAllFixes(session, "", eCautionedFixes::leave);
     const std::vector<cProblem>& left = session.problems();
     if (cProblem::errorCount(left) > 0)
         arguments.anyError = true;

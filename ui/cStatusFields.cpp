@@ -9,7 +9,7 @@ namespace {
 // Room for the field's border and the gap between fields.
 constexpr int kMargin = 20;
 // The share of the bar the pointer's field keeps however long the message.
-constexpr int kHoverShareDivisor = 4;
+constexpr int kHoverShareDivisor = 6;
 
 } // namespace
 

@@ -165,7 +165,7 @@ TEST_F(cScenarioCheckerTest, MaxUnitsKeyByTarget) {
 // not for an engine that reads no comments.
 TEST_F(cScenarioCheckerTest, LinesTheGameReadsOtherwiseAreProblemsForUs10) {
     const std::string text = std::string(kHuman) + "[UNITS]\r\n;ID001=Harkonnen,Tank,256,2000,64,Guard\r\n"
-                                                   "[Harkonnen]\r\nCredits=\"1000\"\r\n";
+                                                   "[Atreides]\r\nCredits=\"1000\"\r\nBrain=CPU\r\n";
     const std::vector<std::string> us10 = found(text, {cEngineTarget(eEngine::us10)}, {"game-reading"});
     ASSERT_EQ(us10.size(), 2u);
     EXPECT_NE(us10[0].find("is a comment for the game: no Harkonnen Tank is created"), std::string::npos) << us10[0];

@@ -778,15 +778,20 @@ TEST_F(DialogsGameDataTest, ListsShowKeysTwelveRowsAndSortOnlyTheView)
     EXPECT_EQ(scenario().teams, teams) << "sorting leaves the entries in their order";
     EXPECT_FALSE(scenario().modified());
 
-    // A reinforcement whose key starts with ';' is shown as written and marked.
+    // Keys are shown as written; a ';' line is a comment for the 1.0 game and
+    // holds no reinforcement, so it is not listed.
     std::string text = iniText();
     const size_t section = text.find("[REINFORCEMENTS]");
     ASSERT_NE(section, std::string::npos);
-    text.insert(text.find('\n', section) + 1, ";5=Atreides,Trike,Homebase,20\r\n");
+    text.insert(text.find('\n', section) + 1, ";5=Atreides,Trike,Homebase,20\r\n07=Atreides,Quad,Homebase,20\r\n");
     ASSERT_TRUE(frame->openFile(temp().write("SLOT.INI", text)));
     whenShown<cDialogReinforcements>([](cDialogReinforcements& dialog) {
-        EXPECT_EQ(dialog.list->GetItemText(0, 0), ";5 (game slot 0)");
-        EXPECT_EQ(row(dialog.list, 0)[1], "Trike");
+        bool keyAsWritten = false;
+        for (int index = 0; index < dialog.list->GetItemCount(); ++index) {
+            EXPECT_NE(dialog.list->GetItemText(index, 0).ToStdString().rfind(";", 0), 0u) << index;
+            keyAsWritten = keyAsWritten || (dialog.list->GetItemText(index, 0) == "07" && row(dialog.list, index)[1] == "Quad");
+        }
+        EXPECT_TRUE(keyAsWritten);
         press(dialog.mButtonCancel);
     });
     command(cFrameHalvex::ID_REINFORCEMENTS);
