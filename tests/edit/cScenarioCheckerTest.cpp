@@ -168,8 +168,8 @@ TEST_F(cScenarioCheckerTest, LinesTheGameReadsOtherwiseAreProblemsForUs10) {
                                                    "[Atreides]\r\nCredits=\"1000\"\r\nBrain=CPU\r\n";
     const std::vector<std::string> us10 = found(text, {cEngineTarget(eEngine::us10)}, {"game-reading"});
     ASSERT_EQ(us10.size(), 2u);
-    EXPECT_NE(us10[0].find("is a comment for the game: no Harkonnen Tank is created"), std::string::npos) << us10[0];
-    EXPECT_NE(us10[1].find("reads 0"), std::string::npos) << us10[1];
+    EXPECT_NE(us10[0].find("`Credits=\"1000\"` reads 0"), std::string::npos) << us10[0];
+    EXPECT_NE(us10[1].find("is a comment for the game: no Harkonnen Tank is created"), std::string::npos) << us10[1];
     EXPECT_TRUE(found(text, {cEngineTarget(eEngine::openDune)}, {"game-reading"}).empty());
 }
 
