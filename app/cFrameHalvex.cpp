@@ -243,9 +243,7 @@ void cFrameHalvex::showProblemCount() {
 cDialogProblems& cFrameHalvex::showProblems() {
     if (!problemsWindow) {
         problemsWindow = new cDialogProblems(this, mSession, [this](const cProblem& problem) { goToProblem(problem); });
-        // Beside the map, so the cell a problem names stays in sight.
-        const wxRect display = wxDisplay(static_cast<unsigned>(std::max(wxDisplay::GetFromWindow(this), 0))).GetClientArea();
-        problemsWindow->SetSize(placeBeside(display, GetScreenRect(), panelSurface->GetScreenRect(), problemsWindow->GetSize()));
+        putBesideTheMap(*problemsWindow);
     }
     problemsWindow->Show();
     problemsWindow->Raise();
@@ -291,9 +289,17 @@ void cFrameHalvex::onShowProperties(wxCommandEvent& event) {
         toolPalette->FitInside();
 }
 
+// Beside the map, so the cells a window names or changes stay in sight.
+void cFrameHalvex::putBesideTheMap(wxWindow& window) {
+    const wxRect display = wxDisplay(static_cast<unsigned>(std::max(wxDisplay::GetFromWindow(this), 0))).GetClientArea();
+    window.SetSize(placeBeside(display, GetScreenRect(), panelSurface->GetScreenRect(), window.GetSize()));
+}
+
 cHistoryWindow& cFrameHalvex::showHistory() {
-    if (!historyWindow)
+    if (!historyWindow) {
         historyWindow = new cHistoryWindow(this, mSession);
+        putBesideTheMap(*historyWindow);
+    }
     historyWindow->Show();
     historyWindow->Raise();
     return *historyWindow;

@@ -157,6 +157,7 @@ public:
     // Made when first shown, like the problems window.
     cHistoryWindow* historyWindow = nullptr;
     cHistoryWindow& showHistory();
+    void putBesideTheMap(wxWindow& window);
     // Selects the problem's object and moves the view to its cell.
     void goToProblem(const cProblem& problem);
 
