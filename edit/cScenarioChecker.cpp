@@ -3,7 +3,6 @@
 #include "edit/cScenarioCounts.h"
 #include "edit/moveInsidePlayArea.h"
 #include "formats/PakFile.h"
-#include "formats/splitCommas.h"
 #include "io/cScenarioText.h"
 #include "game/cGameNames.h"
 #include "game/cScenarioFileName.h"
@@ -28,7 +27,6 @@ using Severity = cProblem::Severity;
 
 constexpr size_t kTeamSlots = 16;
 constexpr size_t kListBuffer = 126;
-constexpr size_t kTeamMovementField = 2;
 // A team line's fifth field ends at a comma for the engines that need one.
 constexpr size_t kTeamCommasNeeded = 5;
 const char* const kTeams = "TEAMS";
@@ -89,15 +87,6 @@ std::optional<cEdit> rekeyReinforcement(const cScenario& scenario, size_t index)
 }
 
 std::string missionText(int mission) { return "mission " + std::to_string(mission); }
-
-// The load's warnings where the 1.0 game reads a line otherwise than its text
-// suggests (a comment, quotes, a repeated key or section, a split line).
-bool readsOtherwiseThanWritten(const cLoadWarning& warning) {
-    for (const char* says : {"for the game", "as the game does", "the game reads", "are not read"})
-        if (warning.message.find(says) != std::string::npos)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -338,31 +327,31 @@ void cScenarioChecker::checkHumanHouse(const cScenario& scenario, std::vector<cP
                                    std::to_string(humans) + " houses have Brain=Human; the game needs exactly one"));
 }
 
-// A team is judged by its line as written; one made or given another
-// movement in the editor, by the line saving writes for it.
+// A team is judged by the line saving gives it: its line as written while
+// the team is as read from it, else the line the writer makes.
 void cScenarioChecker::checkTeamLines(const cScenario& scenario, std::vector<cProblem>& problems) const {
     std::map<size_t, std::string> written;
-    if (mSource)
+    std::map<size_t, const cTeam*> read;
+    if (mSource) {
         for (const IniEntry& entry : mSource->text.entries(kTeams))
             if (!entry.commentedOut)
                 written.emplace(entry.line, entry.value);
+        for (const cTeam& team : mSource->readState.teams)
+            read.emplace(team.sourceLine, &team);
+    }
     const cScenarioIniValues values(mNames);
     const std::vector<std::string> movements = mNames.movements();
     const std::string engine = mTarget.engine.name();
     for (size_t index = 0; index < scenario.teams.size(); ++index) {
         const cTeam& team = scenario.teams[index];
-        // The line as written while it still says what the team holds.
-        const auto found = team.sourceLine ? written.find(team.sourceLine) : written.end();
-        std::string line = found != written.end() ? found->second : values.team(team);
-        std::vector<std::string> fields = splitCommas(line);
-        if (fields.size() <= kTeamMovementField || fields[kTeamMovementField] != team.movement) {
-            line = values.team(team);
-            fields = splitCommas(line);
-        }
+        const auto line = team.sourceLine ? written.find(team.sourceLine) : written.end();
+        const auto asRead = team.sourceLine ? read.find(team.sourceLine) : read.end();
+        const bool unchanged = line != written.end() && asRead != read.end() && *asRead->second == team;
+        const std::string text = unchanged ? line->second : values.team(team);
         const std::string label = "team " + (team.key.empty() ? "#" + std::to_string(index + 1) : team.key) + " (" +
-                                  line + ")";
+                                  text + ")";
         if (mTarget.engine.needsCommaAfterFifthTeamField() &&
-            static_cast<size_t>(std::count(line.begin(), line.end(), ',')) < kTeamCommasNeeded) {
+            static_cast<size_t>(std::count(text.begin(), text.end(), ',')) < kTeamCommasNeeded) {
             problems.push_back(problem(Severity::Warning, "team-line",
                                        label + ": " + engine +
                                            " loads no team line without a comma after its fifth field; it skips the team"));
@@ -410,24 +399,15 @@ void cScenarioChecker::checkMaxUnitKeys(const cScenario& scenario, std::vector<c
 // the rules above, not by the load's warnings about them; a name the target
 // mends is no problem for it.
 bool cScenarioChecker::toldByOwnRule(const cLoadWarning& warning) const {
-    const size_t open = warning.message.find('"');
-    const size_t close = open == std::string::npos ? open : warning.message.find('"', open + 1);
-    const std::string quoted = close == std::string::npos ? "" : warning.message.substr(open + 1, close - open - 1);
-    return lowercaseName(warning.key) == lowercaseName(kMaxUnitsTypo) ||
-           (warning.section == kTeams && warning.message.find("movement") != std::string::npos) ||
-           mTarget.engine.mendsTypo(warning.key, mTarget.originalCampaign) ||
-           mTarget.engine.mendsTypo(quoted, mTarget.originalCampaign);
+    return lowercaseName(warning.name) == lowercaseName(kMaxUnitsTypo) ||
+           mTarget.engine.mendsTypo(warning.name, mTarget.originalCampaign);
 }
 
 void cScenarioChecker::checkNames(const std::vector<cLoadWarning>& loadWarnings, std::vector<cProblem>& problems) const {
     for (const cLoadWarning& warning : loadWarnings) {
-        if (toldByOwnRule(warning))
-            continue;
-        if (warning.message.find("matches no") != std::string::npos ||
-            warning.message.find("is not \"") != std::string::npos ||
-            warning.message.find("not known") != std::string::npos)
+        if (warning.kind == eLoadWarningKind::unknownName && !toldByOwnRule(warning))
             problems.push_back(problem(Severity::Warning, "unknown-name", warning.text()));
-        else if (mTarget.engine.iniDialect() == eIniDialect::game10 && readsOtherwiseThanWritten(warning))
+        else if (warning.kind == eLoadWarningKind::gameReading && mTarget.engine.iniDialect() == eIniDialect::game10)
             problems.push_back(problem(Severity::Warning, "game-reading", warning.text()));
     }
 }

@@ -67,7 +67,8 @@ IniGameText::IniGameText(const std::vector<uint8_t>& bytes, eIniDialect dialect)
                                         (!mKeys.empty() && mKeys.back().line == number)))
             mComplaints.push_back({number, "the line is longer than " + std::to_string(lineLimit) +
                                                " characters: the game reads the rest from character " +
-                                               std::to_string(lineLimit + 1) + " on as a line of its own"});
+                                               std::to_string(lineLimit + 1) + " on as a line of its own",
+                                   IniComplaint::Kind::readOtherwise});
         pos = end;
     }
 }
@@ -90,7 +91,8 @@ void IniGameText::readLine(std::string_view line, size_t number, bool first) {
     if (trimmed(name).size() != trimmed(name.substr(0, keyLimit)).size()) {
         mComplaints.push_back({number, "the key name is longer than " + std::to_string(keyLimit) +
                                            " characters: the game reads only \"" +
-                                           escapeControl(std::string(trimmed(name.substr(0, keyLimit)))) + "\""});
+                                           escapeControl(std::string(trimmed(name.substr(0, keyLimit)))) + "\"",
+                                   IniComplaint::Kind::readOtherwise});
         name = name.substr(0, keyLimit);
     }
     mKeys.push_back({trimmed(name), trimmed(read.substr(equals + 1)), static_cast<uint32_t>(number)});

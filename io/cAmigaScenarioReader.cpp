@@ -95,7 +95,7 @@ cAmigaScenarioReader::cAmigaScenarioReader(cScenario& scenario, const cGameNames
     : mScenario(scenario), mNames(names), mWarnings(warnings) {}
 
 void cAmigaScenarioReader::warn(const std::string& key, const std::string& message) {
-    mWarnings.push_back({kSection, key, message});
+    mWarnings.push_back({kSection, key, message, 0, eLoadWarningKind::unreadable, ""});
 }
 
 void cAmigaScenarioReader::warnRecord(const std::string& message) { warnAt(mRecordStart, message); }

@@ -18,7 +18,8 @@ public:
     cLoadWarningCap(const cLoadWarningCap&) = delete;
     cLoadWarningCap& operator=(const cLoadWarningCap&) = delete;
 
-    void warn(const std::string& section, const std::string& key, const std::string& message, size_t line);
+    void warn(const std::string& section, const std::string& key, const std::string& message, size_t line,
+              eLoadWarningKind kind = eLoadWarningKind::unreadable, const std::string& name = "");
 
 private:
     std::vector<cLoadWarning>& mWarnings;

@@ -46,7 +46,12 @@ public:
     const std::string& key() const { return mKey; }
     size_t line() const { return mLine; }
     const std::string& field(size_t i) const { return mFields[i]; }
-    void warn(const std::string& message) { mIni.warn(mSection, mKey, message, mWarnLine); }
+    void warn(const std::string& message, eLoadWarningKind kind = eLoadWarningKind::unreadable,
+              const std::string& name = "") {
+        mIni.warn(mSection, mKey, message, mWarnLine, kind, name);
+    }
+    // Field i holds a name that matches nothing of its kind.
+    void warnUnknown(size_t i, const std::string& message) { warn(message, eLoadWarningKind::unknownName, mFields[i]); }
 
     // Too few fields leave the entry out; fields past those needed are ignored.
     bool hasFields(size_t needed, const std::string& what) {
@@ -65,10 +70,10 @@ public:
     std::optional<int> named(size_t i, const std::string& what, Lookup lookup) {
         std::optional<int> index = (mNames.*lookup)(mFields[i]);
         if (!index && (mNames.*lookup)(trimmed(mFields[i])))
-            warn(what + " \"" + mFields[i] + "\" matches no " + what +
-                 ": the game does not trim the blanks around a name in a list; not loaded");
+            warnUnknown(i, what + " \"" + mFields[i] + "\" matches no " + what +
+                               ": the game does not trim the blanks around a name in a list; not loaded");
         else if (!index)
-            warn(what + " \"" + mFields[i] + "\" matches no " + what + "; not loaded");
+            warnUnknown(i, what + " \"" + mFields[i] + "\" matches no " + what + "; not loaded");
         return index;
     }
 
@@ -128,7 +133,7 @@ void warnOfCommentedEntries(cScenarioIniReader& ini, const std::string& section)
         ini.warn(section, "",
                  "`" + escapeControl(std::string(comment.name) + "=" + std::string(comment.value)) +
                      "` is a comment for the game: " + notMade(section, splitCommas(std::string(comment.value)), comment.name),
-                 comment.line);
+                 comment.line, eLoadWarningKind::gameReading);
 }
 
 } // namespace
@@ -201,7 +206,8 @@ void cScenarioIniLoader::readHouses(cScenarioIniReader& ini) {
             ini.warn(section, instead.empty() ? "MaxUnit" : instead,
                      (instead.empty() ? std::string("no \"MaxUnit\" key") : "key \"" + instead + "\" is not \"MaxUnit\"") +
                          "; MaxUnit read as the game's default " + std::to_string(cHouse::gameDefaultMaxUnit),
-                     instead.empty() ? 0 : ini.lineOf(section, instead));
+                     instead.empty() ? 0 : ini.lineOf(section, instead),
+                     instead.empty() ? eLoadWarningKind::unreadable : eLoadWarningKind::unknownName, instead);
         } else {
             house->maxUnit = 0;
             if (!ini.keys(section).empty())
@@ -219,8 +225,8 @@ void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
             return;
         const std::optional<int> action = mNames.teamAction(entry.field(1));
         if (!action)
-            entry.warn("team action \"" + entry.field(1) + "\" matches no team action; read as \"" +
-                       mNames.teamActionName(0) + "\"");
+            entry.warnUnknown(1, "team action \"" + entry.field(1) + "\" matches no team action; read as \"" +
+                                     mNames.teamActionName(0) + "\"");
         cTeam team;
         team.key = entry.key();
         team.sourceLine = entry.line();
@@ -298,12 +304,12 @@ void cScenarioIniLoader::readChoam(cScenarioIniReader& ini) {
         const std::optional<int> type = mNames.unitType(name);
         if (!type || *type >= kChoamUnitTypes)
             unsold.warn("CHOAM", name, "matches no unit type the starport sells; not read; kept in the file as written",
-                        key.line);
+                        key.line, eLoadWarningKind::unknownName, name);
         else if (firstLines[*type] != key.line)
             unsold.warn("CHOAM", name,
                         "the key appears again; the game reads the value of line " + std::to_string(firstLines[*type]) +
                             "; not read; kept in the file as written",
-                        key.line);
+                        key.line, eLoadWarningKind::gameReading);
     }
 }
 
@@ -316,14 +322,15 @@ void cScenarioIniLoader::readReinforcements(cScenarioIniReader& ini) {
         const std::optional<int> type = entry.named(1, "unit type", &cGameNames::unitType);
         const int location = cGameNames::location(entry.field(2)).value_or(0);
         if (cGameNames::locationName(location) != entry.field(2))
-            entry.warn("location \"" + entry.field(2) + "\" matches no location; read as \"" + cGameNames::locationName(0) +
-                       "\"");
+            entry.warnUnknown(2, "location \"" + entry.field(2) + "\" matches no location; read as \"" +
+                                     cGameNames::locationName(0) + "\"");
         const int time = entry.number(3, "time");
         if (!house || !type)
             return;
         if (entry.key().front() == ';')
             entry.warn("v1.07 as OpenDUNE reads it delivers it into slot " + std::to_string(cScenarioIniReader::toInt(entry.key())) +
-                       " (1.0 reads the line as a comment and delivers nothing); kept as written");
+                       " (1.0 reads the line as a comment and delivers nothing); kept as written",
+                       eLoadWarningKind::gameReading);
         cReinforcement reinforcement{*house, *type, location, low16(time), entry.field(3).find('+') != std::string::npos,
                                      entry.key(), 0};
         reinforcement.sourceLine = entry.line();

@@ -27,14 +27,16 @@ cScenarioIniReader::cScenarioIniReader(const std::vector<uint8_t>& bytes, std::v
       mKeyUsed(mText->keys().size()) {
     cLoadWarningCap cap(mWarnings, "lines the game reads otherwise");
     for (const IniComplaint& complaint : mText->complaints())
-        cap.warn("", "", complaint.message, complaint.line);
+        cap.warn("", "", complaint.message, complaint.line,
+                 complaint.kind == IniComplaint::Kind::readOtherwise ? eLoadWarningKind::gameReading
+                                                                     : eLoadWarningKind::unreadable);
 }
 
 cScenarioIniReader::~cScenarioIniReader() = default;
 
 void cScenarioIniReader::warn(const std::string& section, const std::string& key, const std::string& message,
-                              size_t line) {
-    mWarnings.push_back({section, key, message, line});
+                              size_t line, eLoadWarningKind kind, const std::string& name) {
+    mWarnings.push_back({section, key, message, line, kind, name});
 }
 
 // A stand-in name is looked up again with every read of it; it is reported once.
@@ -96,7 +98,7 @@ std::string cScenarioIniReader::readString(const std::string& section, const std
     const std::optional<std::string> value = find(section, key);
     if (value && value->find('"') != std::string::npos)
         warn(section, key, quoteLine(key, *value) + " reads the quotes as part of the value, as the game does",
-             lineOf(section, key));
+             lineOf(section, key), eLoadWarningKind::gameReading);
     return value.value_or(fallback);
 }
 
@@ -109,7 +111,7 @@ int cScenarioIniReader::readInt(const std::string& section, const std::string& k
     if (!problem.empty() && value->front() == '"')
         warn(section, key, quoteLine(key, *value) + " reads " + std::to_string(number) +
                                ": quotes are ordinary characters for the game; kept as written",
-             lineOf(section, key));
+             lineOf(section, key), eLoadWarningKind::gameReading);
     else if (!problem.empty())
         warn(section, key, problem + "; read as " + std::to_string(static_cast<uint16_t>(number)) + ", kept as written",
              lineOf(section, key));
@@ -182,13 +184,13 @@ std::vector<cScenarioIniReader::WalkedKey> cScenarioIniReader::walk(const std::s
                 warn(section, std::string(key.name),
                      "empty value ends the section; the " + std::to_string(s.keyCount - i - 1) +
                          " keys after it (to line " + std::to_string(keys[s.keyCount - 1].line) + ") are not read",
-                     key.line);
+                     key.line, eLoadWarningKind::gameReading);
             break;
         }
         if (value.data() != key.value.data())
             warn(section, std::string(key.name),
                  "the key name repeats an earlier key; its value is taken from that earlier key, as the game does",
-                 key.line);
+                 key.line, eLoadWarningKind::gameReading);
         entries.push_back({key.name, value, key.line});
     }
     return entries;
@@ -215,9 +217,10 @@ void cScenarioIniReader::reportUnusedKey(size_t section, size_t key, cLoadWarnin
         cap.warn(sectionName, std::string(k.name),
                  "the key appears again; the game reads the value of line " + std::to_string(mText->keys()[*first].line) +
                      "; not read; kept in the file as written",
-                 k.line);
+                 k.line, eLoadWarningKind::gameReading);
     else
-        cap.warn(sectionName, std::string(k.name), "key not known here; not read; kept in the file as written", k.line);
+        cap.warn(sectionName, std::string(k.name), "key not known here; not read; kept in the file as written", k.line,
+                 eLoadWarningKind::unknownName, std::string(k.name));
 }
 
 void cScenarioIniReader::reportUnused() {
@@ -230,16 +233,19 @@ void cScenarioIniReader::reportUnused() {
     for (size_t i = 0; i < sections[0].keyCount; ++i)
         loose.warn("", std::string(mText->keys()[i].name),
                    "keys before the first section are not known; not read; kept in the file as written",
-                   mText->keys()[i].line);
+                   mText->keys()[i].line, eLoadWarningKind::unknownName, std::string(mText->keys()[i].name));
     for (size_t index = 1; index < sections.size(); ++index) {
         const IniGameText::Section& s = sections[index];
         const std::string name(s.name);
         if (!s.named) {
-            unknownSections.warn("", "", "`[" + escapeControl(name) + "` has no \"]\": the game reads no section from it; kept in the file as written", s.line);
+            unknownSections.warn("", "", "`[" + escapeControl(name) + "` has no \"]\": the game reads no section from it; kept in the file as written", s.line,
+                                   eLoadWarningKind::gameReading);
         } else if (mText->findSection(s.name) != index) {
-            repeated.warn(name, "", "the section appears again; only its first appearance is read, as the game does; not read; kept in the file as written", s.line);
+            repeated.warn(name, "", "the section appears again; only its first appearance is read, as the game does; not read; kept in the file as written", s.line,
+                          eLoadWarningKind::gameReading);
         } else if (!mSectionUsed[index]) {
-            unknownSections.warn(name, "", "section not known; not read; kept in the file as written", s.line);
+            unknownSections.warn(name, "", "section not known; not read; kept in the file as written", s.line,
+                                 eLoadWarningKind::unknownName, name);
         } else if (!mSectionWalked[index]) {
             for (size_t k = s.firstKey; k < s.firstKey + s.keyCount; ++k)
                 if (!mKeyUsed[k])
@@ -251,5 +257,5 @@ void cScenarioIniReader::reportUnused() {
             mText->findSection(sections[comment.section].name) == comment.section)
             comments.warn(std::string(sections[comment.section].name), "",
                           quoteLine(comment.name, comment.value) + " is a comment for the game: not read",
-                          comment.line);
+                          comment.line, eLoadWarningKind::gameReading);
 }

@@ -71,7 +71,8 @@ public:
     // the key-like comments outside the sections the loader reads.
     void reportUnused();
 
-    void warn(const std::string& section, const std::string& key, const std::string& message, size_t line = 0);
+    void warn(const std::string& section, const std::string& key, const std::string& message, size_t line = 0,
+              eLoadWarningKind kind = eLoadWarningKind::unreadable, const std::string& name = "");
 
     // The C library's atoi, without its undefined cases: out-of-range values clamp.
     static int toInt(std::string_view text);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 namespace {
@@ -171,6 +172,50 @@ TEST_F(cScenarioCheckerTest, LinesTheGameReadsOtherwiseAreProblemsForUs10) {
     EXPECT_NE(us10[0].find("`Credits=\"1000\"` reads 0"), std::string::npos) << us10[0];
     EXPECT_NE(us10[1].find("is a comment for the game: no Harkonnen Tank is created"), std::string::npos) << us10[1];
     EXPECT_TRUE(found(text, {cEngineTarget(eEngine::openDune)}, {"game-reading"}).empty());
+}
+
+// The checker goes by a warning's kind, whatever its words say.
+TEST_F(cScenarioCheckerTest, LoadWarningsArePickedByKind) {
+    const std::vector<cLoadWarning> warnings = {
+        {"UNITS", "", "worded anyhow", 3, eLoadWarningKind::gameReading, ""},
+        {"UNITS", "ID001", "worded anyhow", 4, eLoadWarningKind::unknownName, "Thopter"},
+        {"UNITS", "ID002", "matches no unit type; as the game does", 5, eLoadWarningKind::unreadable, ""},
+    };
+    cLoadedScenario loaded = game.game().loader().fromBytes(std::vector<uint8_t>(kHuman, kHuman + strlen(kHuman)),
+                                                            cScenarioSource::Kind::IniFile);
+    const auto rulesFor = [&](const cCheckTarget& target) {
+        std::vector<std::string> rules;
+        for (const cProblem& problem : cScenarioChecker(game.game().names(), loaded.text.get(), target)
+                                           .check(*loaded.scenario, warnings))
+            rules.push_back(problem.rule + " " + problem.message);
+        return rules;
+    };
+    const std::string unknown = "unknown-name line 4: [UNITS] ID001: worded anyhow";
+    EXPECT_EQ(rulesFor({cEngineTarget(eEngine::us10)}),
+              (std::vector<std::string>{"game-reading line 3: [UNITS]: worded anyhow", unknown}));
+    EXPECT_EQ(rulesFor({cEngineTarget(eEngine::openDune)}), std::vector<std::string>{unknown});
+    // Dune Dynasty mends the typo "Thopter" in the original campaign.
+    EXPECT_TRUE(rulesFor({cEngineTarget(eEngine::duneDynasty), 2, true}).empty());
+}
+
+// An edited team is judged by the line saving writes for it, not by its
+// old line: team 1's comma after its fifth field goes with the edit.
+TEST_F(cScenarioCheckerTest, AnEditedTeamIsJudgedByItsNewLine) {
+    const std::string text = std::string(kHuman) + "[TEAMS]\r\n1=Harkonnen,Normal,Foot,2,4,\r\n";
+    cLoadedScenario loaded = game.game().loader().fromBytes(std::vector<uint8_t>(text.begin(), text.end()),
+                                                            cScenarioSource::Kind::IniFile);
+    const cCheckTarget openDune{cEngineTarget(eEngine::openDune)};
+    const auto teamLines = [&] {
+        std::vector<std::string> lines;
+        for (const cProblem& problem : cScenarioChecker(game.game().names(), loaded.text.get(), openDune)
+                                           .check(*loaded.scenario, loaded.warnings))
+            if (problem.rule == "team-line")
+                lines.push_back(problem.message.substr(0, problem.message.find(':')));
+        return lines;
+    };
+    EXPECT_TRUE(teamLines().empty());
+    loaded.scenario->teams[0].minUnits = 3;
+    EXPECT_EQ(teamLines(), std::vector<std::string>{"team 1 (Harkonnen,Normal,Foot,3,4)"});
 }
 
 TEST_P(cScenarioCheckerTest, FindsTheBrokenRule) {

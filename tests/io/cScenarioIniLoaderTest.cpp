@@ -397,6 +397,33 @@ TEST_F(cScenarioTest, UnknownSectionsKeysAndRepeatsAreReported) {
     EXPECT_EQ(house(0).units.size(), 2u) << "both keys yield the first key's value, as in the game";
 }
 
+// Each warning says what kind of thing it tells of, and for an unknown name
+// the name as written: the checker goes by these, not by the words.
+TEST_F(cScenarioTest, WarningsCarryTheirKind) {
+    const struct {
+        const char* text;
+        eLoadWarningKind kind;
+        const char* name;
+    } cases[] = {
+        {"[UNITS]\r\nID001=Harkonnen,Hovercraft,256,2000,64,Guard\r\n", eLoadWarningKind::unknownName, "Hovercraft"},
+        {"[TEAMS]\r\n1=Harkonnen,Sneaky,Foot,2,4\r\n", eLoadWarningKind::unknownName, "Sneaky"},
+        {"[Atreides]\r\nBrain=CPU\r\nMaxUnits=5\r\n", eLoadWarningKind::unknownName, "MaxUnits"},
+        {"[CHOAM]\r\nThopter=3\r\n", eLoadWarningKind::unknownName, "Thopter"},
+        {"[SECRET]\r\nA=1\r\n", eLoadWarningKind::unknownName, "SECRET"},
+        {"[UNITS]\r\n;ID001=Harkonnen,Tank,256,2000,64,Guard\r\n", eLoadWarningKind::gameReading, ""},
+        {"[Atreides]\r\nCredits=\"1000\"\r\nBrain=CPU\r\nMaxUnit=5\r\n", eLoadWarningKind::gameReading, ""},
+        {"[BASIC]\r\nTimeOut=1\r\n[BASIC]\r\nTimeOut=2\r\n", eLoadWarningKind::gameReading, ""},
+        {"[UNITS]\r\nID001=Harkonnen,Tank,256\r\n", eLoadWarningKind::unreadable, ""},
+        {"[BASIC]\r\nno equals sign\r\n", eLoadWarningKind::unreadable, ""},
+    };
+    for (const auto& c : cases) {
+        load(c.text);
+        ASSERT_EQ(loaded.warnings.size(), 1u) << c.text;
+        EXPECT_EQ(loaded.warnings[0].kind, c.kind) << c.text;
+        EXPECT_EQ(loaded.warnings[0].name, c.name) << c.text;
+    }
+}
+
 TEST_F(cScenarioTest, ListEntriesOffTheMapAreWarned) {
     const cScenario& s = load("[MAP]\r\nBloom=5,70000,4096\r\nField=,\r\n");
     EXPECT_TRUE(warned("[MAP] Bloom: entry \"4096\" is off the map; skipped"));
