@@ -12,7 +12,8 @@ void cEditHistory::absorb(cScenarioState state) { mPoints[mAt].state = std::move
 
 bool cEditHistory::record(const std::string& what, Point point) {
     const Point& now = current();
-    if (point.state == now.state && point.source.kind == now.source.kind && point.source.name == now.source.name)
+    if (point.state == now.state && point.source.kind == now.source.kind && point.source.name == now.source.name &&
+        point.text == now.text)
         return false;
     mPoints.resize(mAt + 1);
     mNames.resize(mAt);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/cScenarioState.h"
+#include "io/cLoadWarning.h"
 #include "io/cScenarioText.h"
 #include "io/cScenarioSource.h"
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <deque>
 #include <memory>
+#include <vector>
 
 // The undo and redo history of one open scenario: the states it went
 // through, each step named for the user ("Place Tank", "Teams"), and which
@@ -18,13 +20,16 @@ class cEditHistory {
 public:
     static constexpr size_t depth = 1000;
 
-    // A state of the history, the source the scenario had in it and the text
-    // it was read from (a new scenario's "Create" changes where a save goes
-    // and leaves no text to patch).
+    // A state of the history, the source the scenario had in it, the text
+    // it was read from and what that read warned of (a new scenario's
+    // "Create" changes where a save goes and leaves no text to patch; reading
+    // the text again as another engine reads it changes the text and the
+    // warnings).
     struct Point {
         cScenarioState state;
         cScenarioSource source;
         std::shared_ptr<const cScenarioText> text;
+        std::shared_ptr<const std::vector<cLoadWarning>> warnings;
     };
 
     // Starts over at a state that counts as saved (just loaded).

@@ -144,6 +144,7 @@ cScenarioIniLoader::cScenarioIniLoader(cScenario& scenario, const cGameNames& na
 
 std::shared_ptr<const cScenarioText> cScenarioIniLoader::read(const std::vector<uint8_t>& bytes) {
     mText = std::make_shared<cScenarioText>(IniText(bytes));
+    mText->dialect = mDialect;
     cScenarioIniReader ini(bytes, mWarnings, mDialect);
     readBasics(ini);
     readHouses(ini);

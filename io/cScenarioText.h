@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/IniText.h"
+#include "formats/eIniDialect.h"
 #include "io/cObjectValues.h"
 #include "io/cScenarioReadState.h"
 #include "model/cObject.h"
@@ -31,6 +32,8 @@ public:
     }
 
     IniText text;
+    // How the text was read: an engine that reads it otherwise reads it again.
+    eIniDialect dialect = eIniDialect::game10;
     std::unordered_map<cObjectId, ObjectLine> objects;
     cScenarioReadState readState;
 };

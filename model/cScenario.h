@@ -63,6 +63,8 @@ public:
     // Objects made from now on take ids above `id` (an object restored with
     // an id it held before).
     void keepIdsAbove(cObjectId id);
+    // The highest id an object of this scenario was ever given.
+    cObjectId highestObjectId() const { return mNextObjectId - 1; }
 
     // Clears every cell of overlays and occupants, puts every object back and
     // builds the map over them, as a load does: after a change of the map

@@ -79,8 +79,9 @@ cSession& cCampaign::open(size_t index) {
         return *mEditor;
     if (!member.session) {
         const std::vector<uint8_t> bytes(member.stored.bytes.begin(), member.stored.bytes.end());
-        cLoadedScenario loaded = mGame.loader().fromBytes(bytes, cScenarioSource::Kind::IniFile);
         auto session = std::make_unique<cSession>(mGame);
+        cLoadedScenario loaded =
+            mGame.loader().fromBytes(bytes, cScenarioSource::Kind::IniFile, session->checkTarget().engine.iniDialect());
         session->replaceDocument(std::move(loaded.scenario),
                                  cScenarioSource{cScenarioSource::Kind::GameArchive, member.stored.name},
                                  std::move(loaded.warnings), std::move(loaded.text));

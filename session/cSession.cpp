@@ -4,6 +4,7 @@
 #include "edit/cScenarioChecker.h"
 #include "game/cGameNames.h"
 #include "game/cScenarioFileName.h"
+#include "io/cScenarioIniLoader.h"
 #include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
 #include "model/cHouse.h"
@@ -21,8 +22,10 @@ const char* const kNewUnitOrder = "Area Guard";
 } // namespace
 
 cSession::cSession(cGameData& game)
-    : mGame(game), mDocument(makeNewScenario(0)), mEngine(cEngineTarget::ofExecutable(game.exe().version())) {
-    mHistory.reset({cScenarioState::capture(*mDocument), mSource, mSourceText});
+    : mGame(game), mDocument(makeNewScenario(0)),
+      mLoadWarnings(std::make_shared<const std::vector<cLoadWarning>>()),
+      mEngine(cEngineTarget::ofExecutable(game.exe().version())) {
+    mHistory.reset(currentPoint(nullptr));
     markModified();
     findProblems();
 }
@@ -35,12 +38,12 @@ cSession::~cSession() {
 }
 
 void cSession::open(const cScenarioSource& source) {
-    cLoadedScenario loaded = mGame.loader().load(source);
+    cLoadedScenario loaded = mGame.loader().load(source, mEngine.iniDialect());
     replaceDocument(std::move(loaded.scenario), source, std::move(loaded.warnings), std::move(loaded.text));
 }
 
 void cSession::openFile(const std::string& path) {
-    cLoadedScenario loaded = mGame.loader().loadFile(path);
+    cLoadedScenario loaded = mGame.loader().loadFile(path, mEngine.iniDialect());
     replaceDocument(std::move(loaded.scenario), loaded.source, std::move(loaded.warnings), std::move(loaded.text));
 }
 
@@ -51,8 +54,8 @@ void cSession::replaceDocument(std::unique_ptr<cScenario> document, const cScena
     mDocument = std::move(document);
     mSource = source;
     mSourceText = std::move(text);
-    mLoadWarnings = std::move(warnings);
-    mHistory.reset({cScenarioState::capture(*mDocument), mSource, mSourceText});
+    mLoadWarnings = std::make_shared<const std::vector<cLoadWarning>>(std::move(warnings));
+    mHistory.reset(currentPoint(nullptr));
     markModified();
     mSelection.clear();
     remakePending();
@@ -75,7 +78,7 @@ void cSession::createScenario(int seed) {
     applyEdit(*mDocument, cNewScenario{seed}, mGame.names());
     mSource = cScenarioSource{};
     mSourceText.reset();
-    mLoadWarnings.clear();
+    mLoadWarnings = std::make_shared<const std::vector<cLoadWarning>>();
     mSelection.clear();
     recordStep("New Scenario");
     notify(cSessionChange::DocumentReplaced);
@@ -95,7 +98,8 @@ void cSession::exchangeDocument(cSession& other) {
     std::swap(mSelection, other.mSelection);
     for (cSession* session : {this, &other}) {
         session->remakePending();
-        session->notify(cSessionChange::DocumentReplaced);
+        if (!session->readAsTheTargetReads())
+            session->notify(cSessionChange::DocumentReplaced);
     }
 }
 
@@ -165,6 +169,7 @@ void cSession::moveTo(const cEditHistory::Point& point, const cScenarioState& he
                                point.text != mSourceText;
     mSource = point.source;
     mSourceText = point.text;
+    mLoadWarnings = point.warnings;
     markModified();
     notify(otherScenario ? cSessionChange::DocumentReplaced : cSessionChange::DocumentEdited);
 }
@@ -176,8 +181,12 @@ void cSession::absorbOutsideChanges() {
 }
 
 void cSession::recordStep(const std::string& what) {
-    mHistory.record(what, {cScenarioState::capture(*mDocument, &mHistory.current().state), mSource, mSourceText});
+    mHistory.record(what, currentPoint(&mHistory.current().state));
     markModified();
+}
+
+cEditHistory::Point cSession::currentPoint(const cScenarioState* previous) const {
+    return {cScenarioState::capture(*mDocument, previous), mSource, mSourceText, mLoadWarnings};
 }
 
 void cSession::markModified() { mDocument->setModified(!mHistory.atSaved()); }
@@ -272,11 +281,39 @@ cCheckTarget cSession::checkTarget() const {
 void cSession::setCheckTarget(cEngineTarget engine, std::optional<int> mission) {
     mEngine = engine;
     mChosenMission = mission;
-    notify(cSessionChange::ProblemsChanged);
+    if (!readAsTheTargetReads())
+        notify(cSessionChange::ProblemsChanged);
+}
+
+bool cSession::readAsTheTargetReads() {
+    if (!mSourceText || mSourceText->dialect == mEngine.iniDialect())
+        return false;
+    absorbOutsideChanges();
+    const std::string saved = cScenarioIniWriter(mGame.names()).text(*mDocument, mSourceText.get());
+    // The objects read take ids no object of the history had, so that an id
+    // still names one object across the step.
+    auto scenario = std::make_unique<cScenario>(mGame);
+    scenario->keepIdsAbove(mDocument->highestObjectId());
+    std::vector<cLoadWarning> warnings;
+    std::shared_ptr<const cScenarioText> text =
+        cScenarioIniLoader(*scenario, mGame.names(), warnings, mEngine.iniDialect())
+            .read(std::vector<uint8_t>(saved.begin(), saved.end()));
+    if (mHistory.stepCount() == 0) {
+        replaceDocument(std::move(scenario), mSource, std::move(warnings), std::move(text));
+        return true;
+    }
+    cScenarioState::capture(*scenario).restore(*mDocument, mHistory.current().state);
+    mSourceText = std::move(text);
+    mLoadWarnings = std::make_shared<const std::vector<cLoadWarning>>(std::move(warnings));
+    mPreview.reset();
+    remakePending();
+    recordStep(std::string("Read as ") + mEngine.name() + " Reads It");
+    notify(cSessionChange::DocumentReplaced);
+    return true;
 }
 
 void cSession::findProblems() {
-    mProblems = cScenarioChecker(mGame.names(), mSourceText.get(), checkTarget()).check(*mDocument, mLoadWarnings);
+    mProblems = cScenarioChecker(mGame.names(), mSourceText.get(), checkTarget()).check(*mDocument, *mLoadWarnings);
 }
 
 void cSession::notify(cSessionChange change) {

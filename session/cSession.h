@@ -45,10 +45,11 @@ public:
     // in the Amiga form.
     const std::shared_ptr<const cScenarioText>& sourceText() const { return mSourceText; }
     // What the read of the open scenario could not take in as written.
-    const std::vector<cLoadWarning>& loadWarnings() const { return mLoadWarnings; }
+    const std::vector<cLoadWarning>& loadWarnings() const { return *mLoadWarnings; }
 
-    // Reads the source and makes it the open scenario. When it cannot be read,
-    // throws formats::Exception with the reason and nothing changes.
+    // Reads the source, as the engine judged for reads it, and makes it the
+    // open scenario. When it cannot be read, throws formats::Exception with
+    // the reason and nothing changes.
     void open(const cScenarioSource& source);
     // Reads a file on disk in the form its content shows (INI or Amiga) and
     // makes it the open scenario; throws as open does.
@@ -102,8 +103,17 @@ public:
     // file name tells unless one is chosen.
     cCheckTarget checkTarget() const;
     // Nothing for `mission` takes it from the file name again. The problems
-    // are found again and the listeners told.
+    // are found again and the listeners told. An engine that reads INI text
+    // otherwise (cEngineTarget::iniDialect) reads the open scenario again, as
+    // readAsTheTargetReads does.
     void setCheckTarget(cEngineTarget engine, std::optional<int> mission);
+    // When the open scenario's text was read otherwise than the engine judged
+    // for reads it, the scenario becomes what that engine reads of the file
+    // saving would write now: before any step the file as loaded, and the
+    // history starts over unmodified; after steps, a step of its own that an
+    // undo takes back. False, and nothing done, when the reading is the same
+    // or there is no INI text.
+    bool readAsTheTargetReads();
 
     // The scenario drawn in place of the open one while it is set (the New
     // Scenario dialog's landscape preview). Saving and editing never see it.
@@ -162,13 +172,14 @@ private:
     void moveTo(const cEditHistory::Point& point, const cScenarioState& held);
     void markModified();
     void findProblems();
+    cEditHistory::Point currentPoint(const cScenarioState* previous) const;
 
     cGameData& mGame;
     std::unique_ptr<cScenario> mDocument;
     std::unique_ptr<cScenario> mPreview;
     cScenarioSource mSource;
     std::shared_ptr<const cScenarioText> mSourceText;
-    std::vector<cLoadWarning> mLoadWarnings;
+    std::shared_ptr<const std::vector<cLoadWarning>> mLoadWarnings;
     std::vector<cProblem> mProblems;
     cEngineTarget mEngine;
     std::optional<int> mChosenMission;

@@ -174,6 +174,55 @@ TEST_F(cSessionTest, SaveAfterNewScenarioKeepsNothingOfTheOldFile) {
     EXPECT_NE(std::string(again.begin(), again.end()).find("Secret=keep me"), std::string::npos);
 }
 
+// Judging for an engine that reads the text otherwise reads it again: at
+// once the file as loaded, unmodified; after an edit as one step that keeps
+// the edit and that an undo takes back with the warnings of its reading.
+TEST_F(cSessionTest, ChangingTheTargetReadsTheTextAsThatEngineDoes) {
+    TempDir folder;
+    const std::string text = "[BASIC]\r\nTimeOut=3\r\n[Harkonnen]\r\nBrain=Human\r\nMaxUnit=20\r\n"
+                             "[REINFORCEMENTS]\r\n0=Harkonnen,Tank,Homebase,5\r\n;2=Harkonnen,Tank,Homebase,9\r\n";
+    const std::string path = folder.write("SCENH002.INI", text);
+    const cEngineTarget us10(cEngineTarget::eEngine::us10), v107(cEngineTarget::eEngine::v107);
+    session().setCheckTarget(us10, std::nullopt);
+    session().openFile(path);
+    const std::vector<cLoadWarning> us10Warnings = session().loadWarnings();
+    EXPECT_EQ(session().document().reinforcements.size(), 1u);
+
+    session().setCheckTarget(v107, std::nullopt);
+    const std::vector<cLoadWarning> v107Warnings = session().loadWarnings();
+    EXPECT_EQ(session().document().reinforcements.size(), 2u);
+    EXPECT_NE(v107Warnings, us10Warnings);
+    EXPECT_FALSE(session().document().modified());
+    EXPECT_EQ(session().history().stepCount(), 0u);
+
+    session().choosePending(cObject::Kind::Unit, 0);
+    ASSERT_TRUE(placePendingAt(freeCell()));
+    session().setCheckTarget(us10, std::nullopt);
+    EXPECT_EQ(session().document().reinforcements.size(), 1u);
+    EXPECT_EQ(objectCount(), 1u) << "the placed unit stays";
+    EXPECT_EQ(session().history().undoName(), "Read as US 1.0 Reads It");
+    EXPECT_EQ(session().loadWarnings().size(), us10Warnings.size());
+
+    ASSERT_TRUE(session().undo());
+    EXPECT_EQ(session().document().reinforcements.size(), 2u);
+    EXPECT_EQ(session().loadWarnings(), v107Warnings);
+    session().save(path);
+    const std::vector<uint8_t> saved = readWholeFile(path);
+    EXPECT_NE(std::string(saved.begin(), saved.end()).find(";2=Harkonnen,Tank,Homebase,9\r\n"), std::string::npos);
+}
+
+// Undoing New Scenario brings back the warnings of the scenario read before.
+TEST_F(cSessionTest, UndoingNewScenarioBringsBackTheLoadWarnings) {
+    TempDir folder;
+    session().openFile(folder.write("ODD.INI", "[BASIC]\r\nTimeOut=3\r\n[SECRET]\r\nA=1\r\n"));
+    const std::vector<cLoadWarning> read = session().loadWarnings();
+    ASSERT_FALSE(read.empty());
+    session().createScenario(5);
+    EXPECT_TRUE(session().loadWarnings().empty());
+    ASSERT_TRUE(session().undo());
+    EXPECT_EQ(session().loadWarnings(), read);
+}
+
 // Every cell a structure would take must be on the map and free; the refusal
 // names the reason and leaves the document untouched.
 TEST_F(cSessionTest, StructureNeedsEveryLayoutCellFreeAndOnTheMap) {
