@@ -17,6 +17,8 @@
 #include "ui/cUserPrompts.h"
 #include "ui/textConversion.h"
 
+#include <algorithm>
+#include <cctype>
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -56,6 +58,22 @@ constexpr const char* kKeysText = "Keys of the map editor\n\n"
                                   "Ctrl+H\tThe edit history: click a step to go back or forth to it\n"
                                   "F8\tProblems the game will have with the scenario\n"
                                   "F1\tThis list";
+
+// An archive member's name as a menu item: a '&' in it shows as itself, and
+// the last digit of its number is the mnemonic, so that pressing 7 goes to
+// the scenarios numbered 7, 17 in turn.
+wxString memberLabel(const std::string& name) {
+    std::string label;
+    for (char c : name) {
+        if (c == '&')
+            label += '&';
+        label += c;
+    }
+    const size_t end = std::min(label.rfind('.'), label.size());
+    const bool numbered = end > 0 && std::isdigit(static_cast<unsigned char>(label[end - 1]));
+    label.insert(numbered ? end - 1 : 0, "&");
+    return shownText(label);
+}
 
 } // namespace
 
@@ -272,7 +290,7 @@ void cFrameHalvex::fillPakMenu() {
         for (const std::string& name : group.names) {
             if (ID_PAK_FIRST + static_cast<int>(pakScenarioNames.size()) > ID_PAK_LAST)
                 break;
-            submenu->Append(ID_PAK_FIRST + static_cast<int>(pakScenarioNames.size()), shownText(name));
+            submenu->Append(ID_PAK_FIRST + static_cast<int>(pakScenarioNames.size()), memberLabel(name));
             pakScenarioNames.push_back(name);
         }
         fromPak->AppendSubMenu(submenu, shownText("&" + group.title));

@@ -317,8 +317,7 @@ TEST_F(MainWindowGameDataTest, EveryMenuItemHasAMnemonic)
         GTEST_SKIP() << "HALVEX_GAME_DATA names no game data folder";
     std::function<void(wxMenu&, const std::string&)> check = [&](wxMenu& menu, const std::string& where) {
         for (wxMenuItem* item : menu.GetMenuItems()) {
-            if (item->IsSeparator() || item->GetId() == cFrameHalvex::ID_RECENT ||
-                (item->GetId() >= cFrameHalvex::ID_PAK_FIRST && item->GetId() <= cFrameHalvex::ID_PAK_LAST))
+            if (item->IsSeparator() || item->GetId() == cFrameHalvex::ID_RECENT)
                 continue;
             const std::string label = item->GetItemLabel().ToStdString();
             EXPECT_NE(label.find('&'), std::string::npos) << where << " > " << label;
