@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+
 #include <wx/config.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
