@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-// The editor's command line: "halvex [--data FOLDER] [SCENARIO-FILE]".
+// The editor's command line: "halvex [--data FOLDER] [SCENARIO]", the
+// scenario named as halvex-cli names it (cScenarioSource::fromArgument).
 struct cEditorArguments {
-    static constexpr const char* usage = "usage: halvex [--data FOLDER] [SCENARIO-FILE]\n";
+    static constexpr const char* usage = "usage: halvex [--data FOLDER] [SCENARIO-FILE | pak:NAME | amiga:PATH]\n";
 
     std::optional<std::string> dataFolder;
     std::optional<std::string> scenarioFile;

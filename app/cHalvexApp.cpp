@@ -48,8 +48,11 @@ bool cHalvexApp::OnInit() {
     auto* frame = new cFrameHalvex(*mEditor);
     SetTopWindow(frame);
     frame->Show();
-    if (mScenarioFile)
-        frame->openFile(*mScenarioFile);
+    const cScenarioSource named = mScenarioFile ? cScenarioSource::fromArgument(*mScenarioFile) : cScenarioSource{};
+    if (named.kind == cScenarioSource::Kind::IniFile)
+        frame->openFile(named.name);
+    else if (mScenarioFile)
+        frame->loadScenario(named);
     else
         frame->showLoadWarnings(mEditor->firstScenarioName());
     return true;

@@ -15,4 +15,9 @@ struct cScenarioSource {
     std::string name;
 
     bool onDisk() const { return kind == Kind::IniFile || kind == Kind::AmigaFile; }
+
+    // A scenario named on a command line: a path on disk (an INI file),
+    // "pak:NAME" (a member of the mounted archives) or "amiga:PATH" (an Amiga
+    // scenario file).
+    static cScenarioSource fromArgument(const std::string& text);
 };

@@ -10,15 +10,6 @@
 
 #include <iostream>
 
-namespace {
-
-const std::string kPakPrefix = "pak:";
-const std::string kAmigaPrefix = "amiga:";
-
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
-
-} // namespace
-
 CliSession::CliSession() = default;
 
 CliSession::~CliSession() {
@@ -43,7 +34,7 @@ cSession& CliSession::session() {
 }
 
 cSession& CliSession::openScenario(const std::string& argument) {
-    const cScenarioSource source = parseScenarioArgument(argument);
+    const cScenarioSource source = cScenarioSource::fromArgument(argument);
     if (source.name.empty())
         throw CliError("no scenario named in \"" + argument + "\"");
     cSession& opened = session();
@@ -62,14 +53,6 @@ void CliSession::printLoadWarnings() const {
         return;
     for (const cLoadWarning& warning : mSession->loadWarnings())
         std::cerr << "warning: " << escapeControl(warning.text()) << '\n';
-}
-
-cScenarioSource parseScenarioArgument(const std::string& text) {
-    if (startsWith(text, kPakPrefix))
-        return {cScenarioSource::Kind::GameArchive, text.substr(kPakPrefix.size())};
-    if (startsWith(text, kAmigaPrefix))
-        return {cScenarioSource::Kind::AmigaFile, text.substr(kAmigaPrefix.size())};
-    return {cScenarioSource::Kind::IniFile, text};
 }
 
 void addScenarioArgument(CLI::App& command, std::string& target) {

@@ -46,10 +46,5 @@ private:
     std::unique_ptr<cSession> mSession;
 };
 
-// The SCENARIO argument of the scenario commands: a path on disk (an INI
-// file), "pak:NAME" (a member of the mounted archives) or "amiga:PATH" (an
-// Amiga scenario file).
-cScenarioSource parseScenarioArgument(const std::string& text);
-
 // Adds the SCENARIO positional argument to a command.
 void addScenarioArgument(CLI::App& command, std::string& target);

@@ -139,7 +139,7 @@ std::vector<NamedScenario> expandFilePattern(const std::string& prefix, const st
 }
 
 std::vector<NamedScenario> expand(CliSession& cli, const std::string& argument) {
-    const cScenarioSource source = parseScenarioArgument(argument);
+    const cScenarioSource source = cScenarioSource::fromArgument(argument);
     const std::string prefix = argument.substr(0, argument.size() - source.name.size());
     if (!hasWildcard(source.name))
         return {{argument, withoutExtension(fileNameOf(source.name))}};
@@ -228,7 +228,7 @@ private:
         Outcome outcome;
         try {
             cSession session(game);
-            session.open(parseScenarioArgument(scenario.argument));
+            session.open(cScenarioSource::fromArgument(scenario.argument));
             if (mBatch.showLoadWarnings)
                 for (const cLoadWarning& warning : session.loadWarnings())
                     outcome.warnings.push_back(warning.text());
