@@ -69,12 +69,16 @@ void cMapContextMenu::popupAt(uint16_t cell) {
     mMenuCell = cell;
     const std::vector<cObject*> objects = mSession.document().objectsAt(cell);
     const std::vector<cObjectId>& selection = mSession.selection();
-    const bool selectedHere = std::any_of(objects.begin(), objects.end(), [&](const cObject* object) {
+    const auto selectedHere = std::find_if(objects.begin(), objects.end(), [&](const cObject* object) {
         return std::find(selection.begin(), selection.end(), object->id) != selection.end();
     });
-    if (!selectedHere)
-        mSession.select(objects.empty() ? std::vector<cObjectId>{} : std::vector<cObjectId>{objects.front()->id});
-    const cObject* chosen = mSession.selectedObject();
+    if (selectedHere != objects.end())
+        mMenuObject = (*selectedHere)->id;
+    else
+        mMenuObject = objects.empty() ? noObjectId : objects.front()->id;
+    if (selectedHere == objects.end())
+        mSession.select(objects.empty() ? std::vector<cObjectId>{} : std::vector<cObjectId>{mMenuObject});
+    const cObject* chosen = mSession.document().findObject(mMenuObject);
     if (chosen && chosen->isUnit()) {
         const auto* unit = static_cast<const cUnit*>(chosen);
         for (int i = 0; i < kActionCount; ++i)
@@ -103,9 +107,9 @@ void cMapContextMenu::onCommand(wxCommandEvent& event) {
     } else if (id == ID_SET_STARTING_VIEW && setStartingView) {
         setStartingView();
     } else if (id == ID_SELECT_ALL_OF_TYPE && selectAllOfType) {
-        selectAllOfType();
+        selectAllOfType(mMenuObject);
     } else if (id == ID_SELECT_ALL_OF_HOUSE && selectAllOfHouse) {
-        selectAllOfHouse();
+        selectAllOfHouse(mMenuObject);
     }
 }
 

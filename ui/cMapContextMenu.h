@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cObject.h"
+
 #include <wx/event.h>
 
 #include <cstdint>
@@ -54,9 +56,9 @@ public:
     void rotateSelection(bool backwards = false);
     // The starting view's top-left cell, once the menu's command asks for it.
     std::function<void()> setStartingView;
-    // Select every object of the selected object's type, or of its house.
-    std::function<void()> selectAllOfType;
-    std::function<void()> selectAllOfHouse;
+    // Select every object of the clicked object's type, or of its house.
+    std::function<void(cObjectId)> selectAllOfType;
+    std::function<void(cObjectId)> selectAllOfHouse;
 
     std::unique_ptr<wxMenu> structureMenu;
     std::unique_ptr<wxMenu> unitMenu;
@@ -72,4 +74,7 @@ private:
     std::function<void(wxMenu&)> mShowMenu;
     std::function<void(const std::string&)> mTell;
     uint16_t mMenuCell = 0xFFFF;
+    // The object the menu was opened on: among several selected, the one
+    // under the pointer.
+    cObjectId mMenuObject = noObjectId;
 };

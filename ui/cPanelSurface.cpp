@@ -56,8 +56,8 @@ cPanelSurface::cPanelSurface(wxWindow* parent, cSession& session, cSessionRender
         *this, session, [this](wxMenu& menu) { popup(menu); }, [this](const std::string& text) { tellMessage(text); });
     mContextMenu->setStartingView = [this] { setStartingViewHere(); };
     mCommands = std::make_unique<cSelectionCommands>(*this, session);
-    mContextMenu->selectAllOfType = [this] { mCommands->selectAllOfType(); };
-    mContextMenu->selectAllOfHouse = [this] { mCommands->selectAllOfHouse(); };
+    mContextMenu->selectAllOfType = [this](cObjectId like) { mCommands->selectAllOfType(like); };
+    mContextMenu->selectAllOfHouse = [this](cObjectId like) { mCommands->selectAllOfHouse(like); };
     mTool = makeSelectTool();
     // The menu bar's menus open over the panel: scrolling waits while one is open.
     if (wxWindow* top = wxGetTopLevelParent(this)) {

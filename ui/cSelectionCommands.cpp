@@ -23,11 +23,11 @@ void cSelectionCommands::selectAll() {
     mSession.select(objectIdsWhere(mSession.document(), [](const cObject&) { return true; }));
 }
 
-void cSelectionCommands::selectAllOfType() { selectWhere(true); }
-void cSelectionCommands::selectAllOfHouse() { selectWhere(false); }
+void cSelectionCommands::selectAllOfType(cObjectId like) { selectWhere(like, true); }
+void cSelectionCommands::selectAllOfHouse(cObjectId like) { selectWhere(like, false); }
 
-void cSelectionCommands::selectWhere(bool sameType) {
-    const cObject* chosen = mSession.selectedObject();
+void cSelectionCommands::selectWhere(cObjectId like, bool sameType) {
+    const cObject* chosen = mSession.document().findObject(like);
     if (!chosen)
         return;
     const cObject::Kind kind = chosen->kind;

@@ -20,9 +20,10 @@ public:
     cSelectionCommands(cPanelSurface& panel, cSession& session);
 
     void selectAll();
-    // Every object of the selected object's type (and kind), or of its house.
-    void selectAllOfType();
-    void selectAllOfHouse();
+    // Every object of the type (and kind) of the object `like`, or of its
+    // house; nothing when the scenario holds no such object.
+    void selectAllOfType(cObjectId like);
+    void selectAllOfHouse(cObjectId like);
     // Moves the selection by whole cells as one step; a refused move does
     // nothing and says why. False when nothing is selected (the keys go on).
     bool moveSelection(int columns, int rows);
@@ -43,7 +44,7 @@ private:
     bool toClipboard(const std::string& text);
     std::optional<std::string> fromClipboard();
     void startPasting(cPlacementGroup group, cPasteObjects::Verb verb);
-    void selectWhere(bool sameType);
+    void selectWhere(cObjectId like, bool sameType);
     void tell(const std::string& text);
 
     cPanelSurface& mPanel;

@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 
 #include "app/cFrameHalvex.h"
+#include "edit/objectIdsWhere.h"
 #include "render/cScreenPlayfield.h"
 #include "render/cSurface.h"
 #include "session/cGameData.h"
@@ -169,6 +170,27 @@ TEST_F(PanelSurfaceTest, UnitMenuShowsItsOrderAndRotatesOrdersAndDeletes)
     panel->GetEventHandler()->ProcessEvent(remove);
     EXPECT_EQ(grid()[1366].occupant, nullptr);
     EXPECT_EQ(document().house(1).units.count(9), 0u);
+}
+
+// With several objects selected, the menu is the one of the object under
+// the pointer, and "Select All of This Type" goes by that object.
+TEST_F(PanelSurfaceTest, SelectAllAlikeGoesByTheObjectClicked)
+{
+    ASSERT_TRUE(startEditor());
+    cObject* yard = grid()[1170].occupant; // ID000=Atreides,Yard,256,1170
+    cObject* tank = grid()[1366].occupant; // ID000=Atreides,Tank,256,1366,64,Guard
+    ASSERT_TRUE(yard && tank);
+    const cObjectId tankId = tank->id;
+    session().select({yard->id, tankId});
+    const wxPoint at = cellPoint(1366 % 64, 1366 / 64);
+    mouse(wxEVT_RIGHT_DOWN, at.x, at.y);
+    ASSERT_EQ(poppedMenu, panel->contextMenu().unitMenu.get());
+    wxCommandEvent alike(wxEVT_MENU, cMapContextMenu::ID_SELECT_ALL_OF_TYPE);
+    panel->GetEventHandler()->ProcessEvent(alike);
+    const std::vector<cObjectId> tanks = objectIdsWhere(
+        document(), [&](const cObject& object) { return object.isUnit() && object.typeIndex == tank->typeIndex; });
+    EXPECT_EQ(session().selection(), tanks);
+    EXPECT_NE(std::find(tanks.begin(), tanks.end(), tankId), tanks.end());
 }
 
 TEST_F(PanelSurfaceTest, StructureMenuDeletesTheStructure)
