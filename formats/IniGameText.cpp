@@ -53,7 +53,9 @@ IniGameText::IniGameText(const std::vector<uint8_t>& bytes, eIniDialect dialect)
     size_t number = 1;
     for (size_t pos = 0; pos < text.size();) {
         if (text[pos] == '\r' || text[pos] == '\n') {
-            number += text[pos++] == '\n';
+            // Lines are counted as IniText splits them: at CR LF, LF or a lone CR.
+            number += text[pos] == '\n' || pos + 1 == text.size() || text[pos + 1] != '\n';
+            ++pos;
             continue;
         }
         const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());

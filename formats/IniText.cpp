@@ -45,29 +45,31 @@ IniText::IniText(const std::vector<uint8_t>& bytes) : mSource(bytes.begin(), byt
     splitLines();
     mSourceLines = mLines.size();
     mEndsWithoutLineEnd = !mLines.empty() && mLines.back().end == LineEnd::none;
-    size_t crLf = 0;
-    for (const Line& line : mLines) crLf += line.end == LineEnd::crLf;
-    if (crLf * 2 < mSourceLines - (mEndsWithoutLineEnd ? 1 : 0)) mNewLineEnd = LineEnd::lf;
+    // New lines end as most source lines do (CR LF when none is most).
+    size_t ends[3] = {};
+    for (const Line& line : mLines)
+        if (line.end != LineEnd::none) ++ends[static_cast<size_t>(line.end)];
+    for (const LineEnd kind : {LineEnd::lf, LineEnd::cr})
+        if (ends[static_cast<size_t>(kind)] > ends[static_cast<size_t>(mNewLineEnd)]) mNewLineEnd = kind;
 }
 
-// Layout: lines, each ended by a line feed; a carriage return right before it
-// belongs to the line end, any other stays in the line's bytes but is not
-// read. Text after the last line feed is a last line without a line end; an
-// empty text has no line. IniLineSyntax tells how one line reads. Keys
-// belong to the section of the header above them.
+// Layout: lines, each ended by CR LF, LF or a lone CR, as the game ends them
+// (a run of line ends is blank lines between). Text after the last line end
+// is a last line without one; an empty text has no line. IniLineSyntax tells
+// how one line reads. Keys belong to the section of the header above them.
 void IniText::splitLines() {
     const std::string_view text(mSource);
     mLines.reserve(std::count(text.begin(), text.end(), '\n') + 1);
     for (size_t start = 0; start < text.size();) {
-        size_t feed = text.find('\n', start);
-        if (feed == std::string_view::npos) {
+        const size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
             classify(appendSourceLine(start, text.size() - start, LineEnd::none));
             return;
         }
-        bool crLf = feed > start && text[feed - 1] == '\r';
-        size_t end = crLf ? feed - 1 : feed;
-        classify(appendSourceLine(start, end - start, crLf ? LineEnd::crLf : LineEnd::lf));
-        start = feed + 1;
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        const LineEnd kind = crLf ? LineEnd::crLf : text[end] == '\r' ? LineEnd::cr : LineEnd::lf;
+        classify(appendSourceLine(start, end - start, kind));
+        start = end + (crLf ? 2 : 1);
     }
 }
 
@@ -77,13 +79,6 @@ size_t IniText::appendSourceLine(size_t start, size_t length, LineEnd end) {
     line.length = static_cast<uint32_t>(length);
     line.end = end;
     line.section = static_cast<uint32_t>(mSections.size() - 1);
-    const std::string_view bytes = std::string_view(mSource).substr(start, length);
-    if (bytes.find('\r') != std::string_view::npos) {
-        std::string readable(bytes);
-        readable.erase(std::remove(readable.begin(), readable.end(), '\r'), readable.end());
-        line.text = static_cast<uint32_t>(mTexts.size());
-        mTexts.push_back(std::move(readable));
-    }
     mLines.push_back(line);
     return mLines.size() - 1;
 }
@@ -92,12 +87,8 @@ std::string_view IniText::bytesOf(const Line& line) const {
     return line.edited ? std::string_view(mTexts[line.text]) : std::string_view(mSource).substr(line.start, line.length);
 }
 
-std::string_view IniText::readableOf(const Line& line) const {
-    return line.text == kNoText ? bytesOf(line) : std::string_view(mTexts[line.text]);
-}
-
 std::string_view IniText::nameOf(size_t index) const {
-    return mLines[index].syntax.name(readableOf(mLines[index]));
+    return mLines[index].syntax.name(bytesOf(mLines[index]));
 }
 
 std::string_view IniText::sectionName(size_t section) const {
@@ -107,7 +98,7 @@ std::string_view IniText::sectionName(size_t section) const {
 
 void IniText::classify(size_t index) {
     Line& line = mLines[index];
-    line.syntax = IniLineSyntax::parse(readableOf(line));
+    line.syntax = IniLineSyntax::parse(bytesOf(line));
     switch (line.syntax.kind) {
     case IniLineSyntax::Kind::section: {
         line.section = static_cast<uint32_t>(mSections.size());
@@ -117,7 +108,7 @@ void IniText::classify(size_t index) {
         break;
     }
     case IniLineSyntax::Kind::comment:
-        line.syntax = IniLineSyntax::parseCommentedKey(readableOf(line));
+        line.syntax = IniLineSyntax::parseCommentedKey(bytesOf(line));
         line.commentedOut = line.syntax.kind == IniLineSyntax::Kind::key;
         if (line.commentedOut) indexEntry(index);
         break;
@@ -125,7 +116,7 @@ void IniText::classify(size_t index) {
         indexEntry(index);
         break;
     case IniLineSyntax::Kind::error:
-        mComplaints.push_back({index + 1, "Syntax error: " + escapeControl(std::string(readableOf(line)))});
+        mComplaints.push_back({index + 1, "Syntax error: " + escapeControl(std::string(bytesOf(line)))});
         break;
     case IniLineSyntax::Kind::blank:
         break;
@@ -155,7 +146,7 @@ std::optional<size_t> IniText::findEntryIndex(size_t section, std::string_view k
 IniEntry IniText::entryOf(size_t index) const {
     const Line& line = mLines[index];
     return {std::string(sectionName(line.section)), std::string(nameOf(index)),
-            std::string(line.syntax.value(readableOf(line))), index + 1, line.commentedOut};
+            std::string(line.syntax.value(bytesOf(line))), index + 1, line.commentedOut};
 }
 
 std::vector<std::string> IniText::sectionNames() const {
@@ -220,7 +211,7 @@ void IniText::setValueAt(size_t line, const std::string& value) {
     requireWritable(IniLineSyntax::isWritableValue(value), "value", value,
                     "[" + std::string(sectionName(mLines[index].section)) + "] " + std::string(nameOf(index)));
     Line& target = mLines[index];
-    std::string text(readableOf(target));
+    std::string text(bytesOf(target));
     text.replace(target.syntax.valueStart, target.syntax.valueLength, value);
     if (target.text == kNoText) {
         target.text = static_cast<uint32_t>(mTexts.size());
@@ -318,7 +309,7 @@ std::string IniText::text() const {
         out += bytesOf(line);
         if (k + 1 == order.size() && mEndsWithoutLineEnd) break;
         const LineEnd end = line.end == LineEnd::none ? mNewLineEnd : line.end;
-        out += end == LineEnd::crLf ? "\r\n" : "\n";
+        out += end == LineEnd::crLf ? "\r\n" : end == LineEnd::cr ? "\r" : "\n";
     }
     return out;
 }

@@ -72,10 +72,9 @@ public:
     std::string text() const;
 
 private:
-    enum class LineEnd : uint8_t { crLf, lf, none };
+    enum class LineEnd : uint8_t { crLf, lf, cr, none };
     // A line's bytes are a range of the source until it is edited or added;
-    // then they are mTexts[text]. A source line with a stray carriage return
-    // keeps its readable form (without it) in mTexts[text] too.
+    // then they are mTexts[text].
     struct Line {
         uint32_t start = 0;
         uint32_t length = 0;
@@ -100,7 +99,6 @@ private:
     void classify(size_t index);
     void indexEntry(size_t index);
     std::string_view bytesOf(const Line& line) const;
-    std::string_view readableOf(const Line& line) const;
     std::string_view nameOf(size_t index) const;
     std::string_view sectionName(size_t section) const;
     std::optional<size_t> findSectionIndex(std::string_view name) const;

@@ -93,9 +93,10 @@ TEST(IniGameText, ValuesAreTrimmedQuotesOrdinaryAndLongLinesSplitAt119) {
 TEST(IniGameText, LinesEndAtAnyRunOfLineEndsAndANulEndsTheText) {
     const std::string mixed = "[S]\rA=1\r\n\r\nB=2\n\rC=3";
     expectReadings({
-        {"carriage return alone", mixed, "S", "A", "1", 1},
-        {"a run of line ends", mixed, "S", "B", "2", 3},
-        {"last line without an end", mixed, "S", "C", "3", 4},
+        // Numbered as IniText numbers them: a lone CR ends a line too.
+        {"carriage return alone", mixed, "S", "A", "1", 2},
+        {"a run of line ends", mixed, "S", "B", "2", 4},
+        {"last line without an end", mixed, "S", "C", "3", 6},
         {"before the NUL", std::string("[S]\nA=1\n\0B=2\n", 14), "S", "A", "1"},
         {"after the NUL", std::string("[S]\nA=1\n\0B=2\n", 14), "S", "B", std::nullopt},
     }, eIniDialect::game10);

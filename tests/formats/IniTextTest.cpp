@@ -109,10 +109,10 @@ TEST(IniText, EditsChangeOnlyTheirLines) {
         {"empty value filled", [](IniText& t) { t.setValue("BASIC", "Empty", "7"); },
          "; head\r\n[BASIC]\r\n  Credits =  1000  ; start\r\nPicture=\"A;B.WSA\"\r\n"
          "Odd=1\r\r\nEmpty= 7; none\r\n; closing remark\r\n\r\n[MAP]\r\nSeed=1\r\n"},
-        {"stray carriage return dropped from the edited line",
+        {"a lone carriage return stays the line end it is for the game",
          [](IniText& t) { t.setValue("BASIC", "Odd", "2"); },
          "; head\r\n[BASIC]\r\n  Credits =  1000  ; start\r\nPicture=\"A;B.WSA\"\r\n"
-         "Odd=2\r\nEmpty= ; none\r\n; closing remark\r\n\r\n[MAP]\r\nSeed=1\r\n"},
+         "Odd=2\r\r\nEmpty= ; none\r\n; closing remark\r\n\r\n[MAP]\r\nSeed=1\r\n"},
         {"key removed", [](IniText& t) { EXPECT_TRUE(t.remove("BASIC", "Picture")); },
          "; head\r\n[BASIC]\r\n  Credits =  1000  ; start\r\n"
          "Odd=1\r\r\nEmpty= ; none\r\n; closing remark\r\n\r\n[MAP]\r\nSeed=1\r\n"},
@@ -149,6 +149,17 @@ TEST(IniText, EditsChangeOnlyTheirLines) {
     }
 }
 
+// A lone carriage return ends a line for the game, so it does here: a key
+// after one belongs to the section above, on a line of its own.
+TEST(IniText, ALoneCarriageReturnEndsALine) {
+    IniText ini = parse("[S]\rK=1\r\rL=2\r\n");
+    ASSERT_TRUE(ini.find("S", "K"));
+    EXPECT_EQ(ini.find("S", "K")->line, 2u);
+    EXPECT_EQ(ini.find("S", "L")->line, 4u);
+    ini.setValueAt(2, "7");
+    EXPECT_EQ(ini.text(), "[S]\rK=7\r\rL=2\r\n");
+}
+
 TEST(IniText, NewLinesEndAsTheTextMostlyDoes) {
     struct Case {
         std::string source;
@@ -160,6 +171,7 @@ TEST(IniText, NewLinesEndAsTheTextMostlyDoes) {
         {"[S]\nA=1\r\nB=2\r\n", "[S]\nA=1\r\nB=2\r\nK=v\r\n"},
         {"[S]\r\nA=1", "[S]\r\nA=1\r\nK=v"},
         {"[S]\nA=1\n[T]\nB=2", "[S]\nA=1\nK=v\n[T]\nB=2"},
+        {"[S]\rA=1\r", "[S]\rA=1\rK=v\r"},
     };
     for (const Case& c : cases) {
         IniText ini = parse(c.source);

@@ -424,6 +424,20 @@ TEST_F(cScenarioTest, WarningsCarryTheirKind) {
     }
 }
 
+// Whatever ends the lines, a saved file read back saves as itself: an entry
+// after a lone carriage return was once added again on every save.
+TEST_F(cScenarioTest, SavingWhatWasSavedChangesNothingWhateverEndsTheLines) {
+    for (const std::string text : {std::string("[TEAMS]\r=Harkonnen,,T,,"),
+                                   std::string("[UNITS]\rID001=Harkonnen,Tank,256,2000,64,Guard\r"),
+                                   std::string("[BASIC]\r\rTimeOut=3\r\n[TEAMS]\n1=Harkonnen,Normal,Foot,2,4\r")}) {
+        load(text);
+        const std::string saved = cScenarioIniWriter(game.game().names()).text(*scenario, loaded.text.get());
+        EXPECT_EQ(saved, text);
+        load(saved);
+        EXPECT_EQ(cScenarioIniWriter(game.game().names()).text(*scenario, loaded.text.get()), saved);
+    }
+}
+
 TEST_F(cScenarioTest, ListEntriesOffTheMapAreWarned) {
     const cScenario& s = load("[MAP]\r\nBloom=5,70000,4096\r\nField=,\r\n");
     EXPECT_TRUE(warned("[MAP] Bloom: entry \"4096\" is off the map; skipped"));
