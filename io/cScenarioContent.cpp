@@ -48,7 +48,7 @@ bool cScenarioContent::hasScenarioSection(const std::vector<uint8_t>& bytes, con
     const std::string text(bytes.begin(), bytes.end());
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = text.size();
         const std::string line = trimmed(text.substr(start, end - start));

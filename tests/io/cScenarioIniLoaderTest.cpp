@@ -572,6 +572,9 @@ TEST_F(LoadRefusal, FilesAreReadInTheFormTheirContentShows) {
         EXPECT_NE(refused.message.find("nor is it an Amiga scenario"), std::string::npos) << refused.message;
     }
     EXPECT_EQ(session.document().seed, 4);
+    // Lines ended by carriage returns alone, as old Macintosh editors wrote them.
+    session.openFile(dir.write("mac.ini", "; notes\r[MAP]\rSeed=6\r"));
+    EXPECT_EQ(session.document().seed, 6);
 }
 
 } // namespace
