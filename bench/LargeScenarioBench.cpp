@@ -1,3 +1,4 @@
+#include "edit/cScenarioChecker.h"
 #include "io/cScenarioIniWriter.h"
 #include "io/cScenarioLoader.h"
 #include "model/cHouse.h"
@@ -76,6 +77,20 @@ void BM_SaveIniWithManyUnits(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_SaveIniWithManyUnits)->Apply(doublingUnitCounts);
+
+// The whole check of such a file, in which most units stand outside the play
+// area and every cell inside is taken: finding each one's nearest free cell
+// once took minutes.
+void BM_CheckIniWithManyUnits(benchmark::State& state) {
+    fixtures::GameState game;
+    const cLoadedScenario loaded =
+        game.game().loader().fromBytes(iniWithUnits(state.range(0)), cScenarioSource::Kind::IniFile);
+    const cScenarioChecker checker(game.game().names(), loaded.text.get(), cCheckTarget{});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checker.check(*loaded.scenario, loaded.warnings));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CheckIniWithManyUnits)->Apply(doublingUnitCounts);
 
 // Hostile shapes near the 4 MB limit: a [CHOAM] of unknown keys, and nothing
 // but empty sections. Each must load in well under a second.

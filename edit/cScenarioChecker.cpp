@@ -1,7 +1,7 @@
 #include "edit/cScenarioChecker.h"
 
 #include "edit/cScenarioCounts.h"
-#include "edit/moveInsidePlayArea.h"
+#include "edit/cMoveInsidePlayArea.h"
 #include "formats/PakFile.h"
 #include "io/cScenarioText.h"
 #include "game/cGameNames.h"
@@ -195,6 +195,7 @@ void cScenarioChecker::checkPlayArea(const cScenario& scenario, std::vector<cPro
         return;
     const cPlayArea area = scenario.game().playArea(scenario.mapScale);
     const std::string engine = mTarget.engine.name();
+    cMoveInsidePlayArea inside(scenario, area);
     forEachObject(scenario, [&](const cObject& object) {
         if (area.holds(object.position))
             return;
@@ -210,7 +211,7 @@ void cScenarioChecker::checkPlayArea(const cScenario& scenario, std::vector<cPro
                                        &object));
         else {
             cProblem found = unitOutside(object);
-            if (std::optional<cMoveObjects> move = moveInsidePlayArea(scenario, object, area, mNames))
+            if (std::optional<cMoveObjects> move = inside.moveFor(object))
                 found.fix = *move;
             problems.push_back(found);
         }
