@@ -3,6 +3,7 @@
 #include "formats/escapeControl.h"
 
 #include "io/cLoadWarning.h"
+#include "io/cScenarioLoader.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
@@ -42,13 +43,23 @@ cSession& CliSession::session() {
     return *mSession;
 }
 
-cSession& CliSession::openScenario(const std::string& argument) {
+cScenarioSource CliSession::namedSource(const std::string& argument) {
     const cScenarioSource source = parseScenarioArgument(argument);
     if (source.name.empty())
         throw CliError("no scenario named in \"" + argument + "\"");
+    return source;
+}
+
+cSession& CliSession::openScenario(const std::string& argument) {
+    const cScenarioSource source = namedSource(argument);
     cSession& opened = session();
     opened.open(source);
     return opened;
+}
+
+cLoadedScenario CliSession::loadScenario(const std::string& argument) {
+    const cScenarioSource source = namedSource(argument);
+    return game().loader().load(source);
 }
 
 cSession& CliSession::newScenario(int seed) {
@@ -58,9 +69,12 @@ cSession& CliSession::newScenario(int seed) {
 }
 
 void CliSession::printLoadWarnings() const {
-    if (!mSession)
-        return;
-    for (const cLoadWarning& warning : mSession->loadWarnings())
+    if (mSession)
+        printLoadWarnings(mSession->loadWarnings());
+}
+
+void CliSession::printLoadWarnings(const std::vector<cLoadWarning>& warnings) {
+    for (const cLoadWarning& warning : warnings)
         std::cerr << "warning: " << escapeControl(warning.text()) << '\n';
 }
 
