@@ -26,6 +26,12 @@ size_t skipBlanks(std::string_view text, size_t from) {
     return from;
 }
 
+size_t lineEnd(std::string_view text, size_t from) {
+    while (from < text.size() && text[from] != '\r' && text[from] != '\n')
+        ++from;
+    return from;
+}
+
 } // namespace
 
 // The US 1.0 executable's reader (traced in its code and confirmed by playing
@@ -50,6 +56,7 @@ IniGameText::IniGameText(const std::vector<uint8_t>& bytes, eIniDialect dialect)
     : mText(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{0})), mDialect(dialect) {
     mSections.push_back({std::string_view(), 0, 0, 0, false});
     const std::string_view text(mText);
+    mKeys.reserve(std::count(text.begin(), text.end(), '\n') + 1);
     size_t number = 1;
     for (size_t pos = 0; pos < text.size();) {
         if (text[pos] == '\r' || text[pos] == '\n') {
@@ -58,7 +65,7 @@ IniGameText::IniGameText(const std::vector<uint8_t>& bytes, eIniDialect dialect)
             ++pos;
             continue;
         }
-        const size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+        const size_t end = lineEnd(text, pos);
         const std::string_view line = text.substr(pos, end - pos);
         readLine(line.substr(0, lineLimit), number, true);
         const size_t readBefore = mKeys.size() + mSections.size() + mCommentedKeys.size();
@@ -106,7 +113,7 @@ void IniGameText::readHeader(std::string_view line, size_t start, size_t number)
     const bool named = close != std::string_view::npos;
     const std::string_view name = line.substr(start + 1, named ? close - start - 1 : std::string_view::npos);
     if (named && !findSection(name))
-        mFirstSections.emplace(caseBlindHash(name), static_cast<uint32_t>(mSections.size()));
+        mFirstSections.insert(caseBlindHash(name), static_cast<uint32_t>(mSections.size()));
     mSections.push_back({name, static_cast<uint32_t>(number), static_cast<uint32_t>(mKeys.size()), 0, named});
 }
 
@@ -119,11 +126,12 @@ void IniGameText::readCommentedKey(std::string_view line, size_t number) {
 }
 
 std::optional<size_t> IniGameText::findSection(std::string_view name) const {
-    const auto range = mFirstSections.equal_range(caseBlindHash(name));
-    for (auto it = range.first; it != range.second; ++it)
-        if (sameIgnoringCase(mSections[it->second].name, name))
-            return it->second;
-    return std::nullopt;
+    std::optional<size_t> found;
+    mFirstSections.forEach(caseBlindHash(name), [&](uint32_t section) {
+        if (sameIgnoringCase(mSections[section].name, name))
+            found = section;
+    });
+    return found;
 }
 
 std::optional<size_t> IniGameText::findKey(size_t section, std::string_view name) const {

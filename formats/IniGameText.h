@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/HashIndex.h"
 #include "formats/IniComplaint.h"
 #include "formats/eIniDialect.h"
 
@@ -7,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // A scenario INI text as the game reads it: its sections and keys, with the
@@ -71,6 +71,6 @@ private:
     std::vector<Section> mSections;
     std::vector<Key> mKeys;
     std::vector<CommentedKey> mCommentedKeys;
-    std::unordered_multimap<uint64_t, uint32_t> mFirstSections; // by caseBlindHash of the name
+    HashIndex mFirstSections; // by caseBlindHash of the name
     std::vector<IniComplaint> mComplaints;
 };

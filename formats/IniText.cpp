@@ -24,12 +24,13 @@ void requireWritable(bool writable, const char* what, const std::string& text, c
 }
 
 // Of the candidates the hash gives, the first (lowest index) that `matches`.
-template <typename Range, typename Matches>
-std::optional<size_t> firstOf(Range range, Matches matches) {
+template <typename Matches>
+std::optional<size_t> firstOf(const HashIndex& index, uint64_t hash, Matches matches) {
     std::optional<size_t> first;
-    for (auto it = range.first; it != range.second; ++it)
-        if ((!first || it->second < *first) && matches(it->second))
-            first = it->second;
+    index.forEach(hash, [&](uint32_t candidate) {
+        if ((!first || candidate < *first) && matches(candidate))
+            first = candidate;
+    });
     return first;
 }
 } // namespace
@@ -41,7 +42,7 @@ IniText::IniText() : IniText(std::vector<uint8_t>{}) {}
 
 IniText::IniText(const std::vector<uint8_t>& bytes) : mSource(bytes.begin(), bytes.end()) {
     mSections.push_back({kNoLine, kNoLine, {}});
-    mSectionsByName.emplace(caseBlindHash("", kSectionSeed), 0);
+    mSectionsByName.insert(caseBlindHash("", kSectionSeed), 0);
     splitLines();
     mSourceLines = mLines.size();
     mEndsWithoutLineEnd = !mLines.empty() && mLines.back().end == LineEnd::none;
@@ -59,7 +60,9 @@ IniText::IniText(const std::vector<uint8_t>& bytes) : mSource(bytes.begin(), byt
 // how one line reads. Keys belong to the section of the header above them.
 void IniText::splitLines() {
     const std::string_view text(mSource);
-    mLines.reserve(std::count(text.begin(), text.end(), '\n') + 1);
+    const size_t lines = std::count(text.begin(), text.end(), '\n') + 1;
+    mLines.reserve(lines);
+    mEntriesByName.reserve(lines);
     for (size_t start = 0; start < text.size();) {
         const size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
@@ -104,7 +107,7 @@ void IniText::classify(size_t index) {
         line.section = static_cast<uint32_t>(mSections.size());
         mSections.push_back({static_cast<uint32_t>(index), static_cast<uint32_t>(index), {}});
         if (line.syntax.closed && !findSectionIndex(nameOf(index)))
-            mSectionsByName.emplace(caseBlindHash(nameOf(index), kSectionSeed), line.section);
+            mSectionsByName.insert(caseBlindHash(nameOf(index), kSectionSeed), line.section);
         break;
     }
     case IniLineSyntax::Kind::comment:
@@ -129,16 +132,16 @@ void IniText::indexEntry(size_t index) {
     section.entries.push_back(static_cast<uint32_t>(index));
     section.anchor = static_cast<uint32_t>(index);
     if (!line.commentedOut)
-        mEntriesByName.emplace(caseBlindHash(nameOf(index), line.section), static_cast<uint32_t>(index));
+        mEntriesByName.insert(caseBlindHash(nameOf(index), line.section), static_cast<uint32_t>(index));
 }
 
 std::optional<size_t> IniText::findSectionIndex(std::string_view name) const {
-    return firstOf(mSectionsByName.equal_range(caseBlindHash(name, kSectionSeed)),
+    return firstOf(mSectionsByName, caseBlindHash(name, kSectionSeed),
                    [&](size_t section) { return sameIgnoringCase(sectionName(section), name); });
 }
 
 std::optional<size_t> IniText::findEntryIndex(size_t section, std::string_view key) const {
-    return firstOf(mEntriesByName.equal_range(caseBlindHash(key, section)), [&](size_t index) {
+    return firstOf(mEntriesByName, caseBlindHash(key, section), [&](size_t index) {
         return mLines[index].section == section && sameIgnoringCase(nameOf(index), key);
     });
 }
@@ -235,12 +238,7 @@ void IniText::removeAt(size_t line) {
     Line& target = mLines[index];
     target.removed = true;
     if (target.commentedOut) return;
-    auto range = mEntriesByName.equal_range(caseBlindHash(nameOf(index), target.section));
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == index) {
-            mEntriesByName.erase(it);
-            return;
-        }
+    mEntriesByName.erase(caseBlindHash(nameOf(index), target.section), static_cast<uint32_t>(index));
 }
 
 size_t IniText::addKey(const std::string& section, const std::string& key, const std::string& value) {
@@ -250,7 +248,7 @@ size_t IniText::addKey(const std::string& section, const std::string& key, const
     size_t index = newLine(key + "=" + value, sectionIndex);
     placeAfter(mSections[sectionIndex].anchor, index);
     mSections[sectionIndex].entries.push_back(static_cast<uint32_t>(index));
-    mEntriesByName.emplace(caseBlindHash(key, sectionIndex), static_cast<uint32_t>(index));
+    mEntriesByName.insert(caseBlindHash(key, sectionIndex), static_cast<uint32_t>(index));
     return index + 1;
 }
 
@@ -262,7 +260,7 @@ size_t IniText::sectionFor(const std::string& name) {
     size_t section = mSections.size();
     size_t header = newLine("[" + name + "]", section);
     mSections.push_back({static_cast<uint32_t>(header), static_cast<uint32_t>(header), {}});
-    mSectionsByName.emplace(caseBlindHash(name, kSectionSeed), static_cast<uint32_t>(section));
+    mSectionsByName.insert(caseBlindHash(name, kSectionSeed), static_cast<uint32_t>(section));
     mBottom.push_back(header);
     return section;
 }

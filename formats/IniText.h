@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/HashIndex.h"
 #include "formats/IniComplaint.h"
 #include "formats/IniEntry.h"
 #include "formats/IniLineSyntax.h"
@@ -117,8 +118,8 @@ private:
     std::vector<Section> mSections;
     // By a hash of the lowercased name: the first section of each name, and
     // the entries of every section (with the section in the hash).
-    std::unordered_multimap<uint64_t, uint32_t> mSectionsByName;
-    std::unordered_multimap<uint64_t, uint32_t> mEntriesByName;
+    HashIndex mSectionsByName;
+    HashIndex mEntriesByName;
     std::unordered_map<size_t, std::vector<size_t>> mFollowing; // added lines written right after a line
     std::vector<size_t> mTop;    // added lines written before the first line
     std::vector<size_t> mBottom; // added sections, written after the last line

@@ -3,6 +3,8 @@
 #include "formats/sameIgnoringCase.h"
 #include "game/cGameTables.h"
 
+#include <string_view>
+
 namespace {
 
 const char* const kLocationNames[] = {"North", "East", "South", "West", "Air", "Visible", "Enemybase", "Homebase"};
@@ -30,22 +32,28 @@ std::string nameOf(const Record* record) {
     return record ? record->name : std::string();
 }
 
+// A record's name where it is kept: a lookup compares it without a copy.
+template <typename Record>
+std::string_view nameIn(const Record* record) {
+    return record ? std::string_view(record->name) : std::string_view();
+}
+
 } // namespace
 
 std::optional<int> cGameNames::house(const std::string& name) const {
-    return indexOf(name, cHouseType::count, [this](int i) { return houseName(i); });
+    return indexOf(name, cHouseType::count, [this](int i) { return nameIn(mTables.houseType(i)); });
 }
 
 std::optional<int> cGameNames::unitType(const std::string& name) const {
-    return indexOf(name, cUnitType::count, [this](int i) { return unitTypeName(i); });
+    return indexOf(name, cUnitType::count, [this](int i) { return nameIn(mTables.unitType(i)); });
 }
 
 std::optional<int> cGameNames::structureType(const std::string& name) const {
-    return indexOf(name, cStructureType::count, [this](int i) { return structureTypeName(i); });
+    return indexOf(name, cStructureType::count, [this](int i) { return nameIn(mTables.structureType(i)); });
 }
 
 std::optional<int> cGameNames::action(const std::string& name) const {
-    return indexOf(name, cActionType::count, [this](int i) { return actionName(i); });
+    return indexOf(name, cActionType::count, [this](int i) { return nameIn(mTables.actionType(i)); });
 }
 
 std::optional<int> cGameNames::teamAction(const std::string& name) const {

@@ -10,13 +10,19 @@ std::array<uint8_t, 256> makeDirectionTable() {
 }
 
 template <class Record>
-const Record* cachedRecord(std::map<uint16_t, std::unique_ptr<Record>>& cache, const cGameExe* exe, uint16_t index) {
+const Record* cachedRecord(std::array<std::unique_ptr<Record>, Record::count>& cache, const cGameExe* exe,
+                           uint16_t index) {
     if (index >= Record::count || !exe || !exe->version())
         return nullptr;
-    auto found = cache.find(index);
-    if (found == cache.end())
-        found = cache.emplace(index, std::make_unique<Record>(*exe, index)).first;
-    return found->second.get();
+    if (!cache[index])
+        cache[index] = std::make_unique<Record>(*exe, index);
+    return cache[index].get();
+}
+
+template <class Record>
+void dropAll(std::array<std::unique_ptr<Record>, Record::count>& cache) {
+    for (std::unique_ptr<Record>& record : cache)
+        record.reset();
 }
 
 } // namespace
@@ -24,19 +30,18 @@ const Record* cachedRecord(std::map<uint16_t, std::unique_ptr<Record>>& cache, c
 cGameTables::cGameTables() : mDirectionTable(makeDirectionTable()) {}
 
 // The records are read out of the executable's image: they go first.
-cGameTables::~cGameTables() {
-    mHouseTypes.clear();
-    mStructureTypes.clear();
-    mUnitTypes.clear();
-    mActionTypes.clear();
-}
+cGameTables::~cGameTables() { dropRecords(); }
 
 void cGameTables::setExe(std::unique_ptr<cGameExe> exe) {
-    mHouseTypes.clear();
-    mStructureTypes.clear();
-    mUnitTypes.clear();
-    mActionTypes.clear();
+    dropRecords();
     mExe = std::move(exe);
+}
+
+void cGameTables::dropRecords() {
+    dropAll(mHouseTypes);
+    dropAll(mStructureTypes);
+    dropAll(mUnitTypes);
+    dropAll(mActionTypes);
 }
 
 const cUnitType* cGameTables::unitType(uint16_t index) { return cachedRecord(mUnitTypes, mExe.get(), index); }

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -43,10 +42,13 @@ public:
     const std::array<uint8_t, 256>& directionTable() const { return mDirectionTable; }
 
 private:
+    void dropRecords();
+
     std::unique_ptr<cGameExe> mExe;
     std::array<uint8_t, 256> mDirectionTable;
-    std::map<uint16_t, std::unique_ptr<cHouseType>> mHouseTypes;
-    std::map<uint16_t, std::unique_ptr<cStructureType>> mStructureTypes;
-    std::map<uint16_t, std::unique_ptr<cUnitType>> mUnitTypes;
-    std::map<uint16_t, std::unique_ptr<cActionType>> mActionTypes;
+    // By index: a reader looks a name up among all of a table's records for every line it reads.
+    std::array<std::unique_ptr<cHouseType>, cHouseType::count> mHouseTypes;
+    std::array<std::unique_ptr<cStructureType>, cStructureType::count> mStructureTypes;
+    std::array<std::unique_ptr<cUnitType>, cUnitType::count> mUnitTypes;
+    std::array<std::unique_ptr<cActionType>, cActionType::count> mActionTypes;
 };

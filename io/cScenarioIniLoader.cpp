@@ -38,10 +38,14 @@ public:
 
     // `line` is IniText's number of the line the value was read from (0 when
     // it holds no entry of that key there, so that saving cannot patch it).
+    // `fields` is where the fields go: the values of one section reuse it
+    // rather than allocating for every line.
     ListValue(cScenarioIniReader& ini, const cGameNames& names, const std::string& section,
-              const cScenarioIniReader::WalkedKey& key, size_t line)
-        : mIni(ini), mNames(names), mSection(section), mKey(key.name), mFields(splitCommas(std::string(key.value))),
-          mWarnLine(key.line), mLine(line) {}
+              const cScenarioIniReader::WalkedKey& key, size_t line, std::vector<std::string>& fields)
+        : mIni(ini), mNames(names), mSection(section), mKey(key.name), mFields(fields), mWarnLine(key.line),
+          mLine(line) {
+        splitCommasInto(key.value, mFields);
+    }
 
     const std::string& key() const { return mKey; }
     size_t line() const { return mLine; }
@@ -55,6 +59,8 @@ public:
 
     // Too few fields leave the entry out; fields past those needed are ignored.
     bool hasFields(size_t needed, const std::string& what) {
+        if (mFields.size() == needed)
+            return true;
         const std::string count = std::to_string(mFields.size()) + (mFields.size() == 1 ? " field" : " fields");
         if (mFields.size() < needed) {
             warn("has " + count + ", " + what + " needs " + std::to_string(needed) + "; not loaded");
@@ -102,19 +108,26 @@ private:
     const cGameNames& mNames;
     const std::string& mSection;
     std::string mKey;
-    std::vector<std::string> mFields;
+    std::vector<std::string>& mFields;
     size_t mWarnLine;
     size_t mLine;
 };
 
-// Runs `read` on every value of the section walk.
+// Runs `read` on every value of the section walk (`keys`).
+template <typename Read>
+void forEachValue(cScenarioIniReader& ini, const std::vector<cScenarioIniReader::WalkedKey>& keys, const IniText& text,
+                  const cGameNames& names, const std::string& section, Read read) {
+    std::vector<std::string> fields;
+    for (const cScenarioIniReader::WalkedKey& key : keys) {
+        ListValue entry(ini, names, section, key, text.holdsEntry(key.line, key.name) ? key.line : 0, fields);
+        read(entry);
+    }
+}
+
 template <typename Read>
 void forEachValue(cScenarioIniReader& ini, const IniText& text, const cGameNames& names, const std::string& section,
                   Read read) {
-    for (const cScenarioIniReader::WalkedKey& key : ini.walk(section)) {
-        ListValue entry(ini, names, section, key, text.holdsEntry(key.line, key.name) ? key.line : 0);
-        read(entry);
-    }
+    forEachValue(ini, ini.walk(section), text, names, section, read);
 }
 
 // What the game would have made of a line it reads as a comment, for the warning.
@@ -241,7 +254,9 @@ void cScenarioIniLoader::readTeams(cScenarioIniReader& ini) {
 }
 
 void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
-    forEachValue(ini, mText->text, mNames, "UNITS", [this](ListValue& entry) {
+    const std::vector<cScenarioIniReader::WalkedKey> keys = ini.walk("UNITS");
+    mText->reserveObjects(mText->objects().size() + keys.size());
+    forEachValue(ini, keys, mText->text, mNames, "UNITS", [this](ListValue& entry) {
         if (!entry.hasFields(6, "a unit"))
             return;
         const std::optional<int> house = entry.named(0, "house", &cGameNames::house);
@@ -255,12 +270,14 @@ void cScenarioIniLoader::readUnits(cScenarioIniReader& ini) {
         cUnit* unit = mScenario.house(*house).addUnit(low16(*type), low16(health), *position,
                                                       static_cast<uint8_t>(angle), static_cast<uint8_t>(*action));
         if (unit)
-            mText->objects[unit->id] = {entry.key(), entry.line(), cObjectValues::of(*unit)};
+            mText->addObject(unit->id, {entry.key(), entry.line(), cObjectValues::of(*unit)});
     });
 }
 
 void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
-    forEachValue(ini, mText->text, mNames, "STRUCTURES", [this](ListValue& entry) {
+    const std::vector<cScenarioIniReader::WalkedKey> keys = ini.walk("STRUCTURES");
+    mText->reserveObjects(mText->objects().size() + keys.size());
+    forEachValue(ini, keys, mText->text, mNames, "STRUCTURES", [this](ListValue& entry) {
         uint16_t position = 0;
         int health = 256;
         if (entry.key().compare(0, 3, "GEN") == 0)
@@ -281,7 +298,7 @@ void cScenarioIniLoader::readStructures(cScenarioIniReader& ini) {
             entry.warn(kPastTheMap);
         cStructure* structure = mScenario.house(*house).addStructure(low16(*type), low16(health), *cell);
         if (structure)
-            mText->objects[structure->id] = {entry.key(), entry.line(), cObjectValues::of(*structure)};
+            mText->addObject(structure->id, {entry.key(), entry.line(), cObjectValues::of(*structure)});
     });
 }
 

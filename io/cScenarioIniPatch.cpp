@@ -31,10 +31,10 @@ bool isGenKey(const std::string& key) { return key.compare(0, 3, "GEN") == 0 && 
 // held then; an object read from a line the text cannot patch (line 0) has none.
 std::vector<const cScenarioText::ObjectLine*> objectsByLine(const cScenarioText& source) {
     size_t last = 0;
-    for (const auto& [id, line] : source.objects)
+    for (const auto& [id, line] : source.objects())
         last = std::max(last, line.line);
     std::vector<const cScenarioText::ObjectLine*> byLine(last + 1, nullptr);
-    for (const auto& [id, line] : source.objects)
+    for (const auto& [id, line] : source.objects())
         if (line.line)
             byLine[line.line] = &line;
     return byLine;

@@ -1,5 +1,6 @@
 #include "io/cScenarioIniReader.h"
 
+#include "formats/HashIndex.h"
 #include "formats/IniGameText.h"
 #include "formats/caseBlindHash.h"
 #include "formats/sameIgnoringCase.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <unordered_map>
 
 namespace {
 
@@ -165,19 +165,20 @@ std::vector<cScenarioIniReader::WalkedKey> cScenarioIniReader::walk(const std::s
     const IniGameText::Key* keys = mText->keys().data() + s.firstKey;
     // The game fetches a value by its key's name, so a repeated name yields
     // the value of the first key of that name.
-    std::unordered_multimap<uint64_t, uint32_t> firstKeys(s.keyCount * 2);
+    HashIndex firstKeys;
+    firstKeys.reserve(s.keyCount);
     entries.reserve(s.keyCount);
     for (size_t i = 0; i < s.keyCount; ++i) {
         const IniGameText::Key& key = keys[i];
         mKeyUsed[s.firstKey + i] = true;
         const uint64_t hash = caseBlindHash(key.name);
         size_t first = i;
-        const auto sameHash = firstKeys.equal_range(hash);
-        for (auto it = sameHash.first; it != sameHash.second && first == i; ++it)
-            if (sameIgnoringCase(keys[it->second].name, key.name))
-                first = it->second;
+        firstKeys.forEach(hash, [&](uint32_t earlier) {
+            if (sameIgnoringCase(keys[earlier].name, key.name))
+                first = earlier;
+        });
         if (first == i)
-            firstKeys.emplace(hash, static_cast<uint32_t>(i));
+            firstKeys.insert(hash, static_cast<uint32_t>(i));
         const std::string_view value = keys[first].value;
         if (value.empty()) {
             if (i + 1 < s.keyCount)

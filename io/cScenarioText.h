@@ -8,7 +8,8 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 // What a scenario read from INI came from, kept beside the document: the text
 // itself, which saving patches, for each object read from it the key it was
@@ -26,14 +27,20 @@ public:
     explicit cScenarioText(IniText text) : text(std::move(text)) {}
 
     // The line the object was read from; null for an object made since.
-    const ObjectLine* lineOf(cObjectId id) const {
-        const auto found = objects.find(id);
-        return found != objects.end() ? &found->second : nullptr;
-    }
+    const ObjectLine* lineOf(cObjectId id) const;
+    // Records the line of an object read; a reader adds them in the order of
+    // their ids, which keeps this a push at the end.
+    void addObject(cObjectId id, ObjectLine line);
+    void reserveObjects(size_t count) { mObjects.reserve(count); }
+    // By ascending id.
+    const std::vector<std::pair<cObjectId, ObjectLine>>& objects() const { return mObjects; }
 
     IniText text;
     // How the text was read: an engine that reads it otherwise reads it again.
     eIniDialect dialect = eIniDialect::game10;
-    std::unordered_map<cObjectId, ObjectLine> objects;
     cScenarioReadState readState;
+
+private:
+    // Sorted by id: one flat array for the tens of thousands of objects a large file holds.
+    std::vector<std::pair<cObjectId, ObjectLine>> mObjects;
 };

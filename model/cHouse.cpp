@@ -30,7 +30,9 @@ cUnit* cHouse::addUnit(uint16_t type, uint16_t health, uint16_t position, uint8_
     if (!unit)
         return nullptr;
     unit->id = mContext.newObjectId();
-    return units.emplace(type, std::move(unit))->second.get();
+    // After the objects of its type, as emplace puts it, without a walk from the root
+    // when it is of the last type: a file lists its objects type by type as often as not.
+    return units.emplace_hint(units.end(), type, std::move(unit))->second.get();
 }
 
 cStructure* cHouse::addStructure(uint16_t type, uint16_t health, uint16_t position) {
@@ -38,7 +40,7 @@ cStructure* cHouse::addStructure(uint16_t type, uint16_t health, uint16_t positi
     if (!structure)
         return nullptr;
     structure->id = mContext.newObjectId();
-    return structures.emplace(type, std::move(structure))->second.get();
+    return structures.emplace_hint(structures.end(), type, std::move(structure))->second.get();
 }
 
 bool cHouse::holdsAnything() const {

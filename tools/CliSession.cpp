@@ -1,8 +1,11 @@
 #include "tools/CliSession.h"
 
 #include "formats/escapeControl.h"
+#include "game/cEngineTarget.h"
+#include "game/cGameExe.h"
 
 #include "io/cLoadWarning.h"
+#include "io/cScenarioLoader.h"
 #include "model/cScenario.h"
 #include "session/cGameData.h"
 #include "session/cSession.h"
@@ -33,13 +36,24 @@ cSession& CliSession::session() {
     return *mSession;
 }
 
-cSession& CliSession::openScenario(const std::string& argument) {
+cScenarioSource CliSession::namedSource(const std::string& argument) {
     const cScenarioSource source = cScenarioSource::fromArgument(argument);
     if (source.name.empty())
         throw CliError("no scenario named in \"" + argument + "\"");
+    return source;
+}
+
+cSession& CliSession::openScenario(const std::string& argument) {
+    const cScenarioSource source = namedSource(argument);
     cSession& opened = session();
     opened.open(source);
     return opened;
+}
+
+cLoadedScenario CliSession::loadScenario(const std::string& argument) {
+    const cScenarioSource source = namedSource(argument);
+    // Read as a session would read it: for the engine of the loaded DUNE2.EXE.
+    return game().loader().load(source, cEngineTarget::ofExecutable(game().exe().version()).iniDialect());
 }
 
 cSession& CliSession::newScenario(int seed) {
@@ -49,9 +63,12 @@ cSession& CliSession::newScenario(int seed) {
 }
 
 void CliSession::printLoadWarnings() const {
-    if (!mSession)
-        return;
-    for (const cLoadWarning& warning : mSession->loadWarnings())
+    if (mSession)
+        printLoadWarnings(mSession->loadWarnings());
+}
+
+void CliSession::printLoadWarnings(const std::vector<cLoadWarning>& warnings) {
+    for (const cLoadWarning& warning : warnings)
         std::cerr << "warning: " << escapeControl(warning.text()) << '\n';
 }
 

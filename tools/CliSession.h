@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/cLoadedScenario.h"
 #include "io/cScenarioSource.h"
 
 #include <memory>
@@ -33,14 +34,21 @@ public:
     // names open; throws what went wrong. The load warnings stay with the
     // session for the command to show.
     cSession& openScenario(const std::string& argument);
+    // The scenario the SCENARIO argument names, read without a session: a
+    // command that only writes it out needs no edit history and no check,
+    // which for a file of many objects cost more than the read itself.
+    // Throws as openScenario does.
+    cLoadedScenario loadScenario(const std::string& argument);
     // The session with a new empty scenario built from `seed`.
     cSession& newScenario(int seed);
 
     // The scenario's load warnings on the standard error stream, one a line.
     void printLoadWarnings() const;
+    static void printLoadWarnings(const std::vector<cLoadWarning>& warnings);
 
 private:
     cSession& session();
+    static cScenarioSource namedSource(const std::string& argument);
 
     std::unique_ptr<cGameData> mGame;
     std::unique_ptr<cSession> mSession;

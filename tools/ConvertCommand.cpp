@@ -1,6 +1,6 @@
 #include "io/cScenarioIniWriter.h"
 #include "session/cGameData.h"
-#include "session/cSession.h"
+#include "model/cScenario.h"
 #include "tools/CliCommand.h"
 #include "tools/CliSession.h"
 #include "tools/CommandOutput.h"
@@ -23,8 +23,9 @@ void addConvertCommand(CLI::App& app, CliSession& cli) {
     convert->get_option("scenario")->required();
     convert->add_option("-o,--output", arguments->output, "INI file to write; - for the standard output")->required();
     convert->callback([arguments, &cli] {
-        cSession& session = cli.openScenario(arguments->scenario);
-        cli.printLoadWarnings();
-        writeCommandOutput(arguments->output, cScenarioIniWriter(session.game().names()).text(session.document(), session.sourceText().get()));
+        const cLoadedScenario loaded = cli.loadScenario(arguments->scenario);
+        CliSession::printLoadWarnings(loaded.warnings);
+        writeCommandOutput(arguments->output,
+                           cScenarioIniWriter(cli.game().names()).text(*loaded.scenario, loaded.text.get()));
     });
 }
