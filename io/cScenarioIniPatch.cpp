@@ -108,7 +108,10 @@ int cScenarioIniPatch::keyFor(const std::string& wanted, const std::set<int>& us
 // Entries are matched by the line they were read from: an entry that keeps
 // its line is rewritten there when it changed, the lines of entries that went
 // are removed, and new entries take the lowest free key from `firstKey` on
-// (the game stores a reinforcement at the slot its key names).
+// (the game stores a reinforcement at the slot its key names). An entry the
+// game read from no line of its own (the rest of a line longer than it reads,
+// a key it shortens) has no line to rewrite: while one equal to it is still
+// there, the file keeps it as written, and nothing is added for it.
 template <typename Entry, typename Format>
 void cScenarioIniPatch::patchList(const char* section, const std::vector<Entry>& was, const std::vector<Entry>& now,
                                   int firstKey, Format format) {
@@ -131,9 +134,19 @@ void cScenarioIniPatch::patchList(const char* section, const std::vector<Entry>&
     }
     for (const IniEntry& entry : mText.entries(section))
         usedKeys.insert(std::atoi(entry.name.c_str()));
+    std::vector<const Entry*> lineless;
+    for (const Entry& entry : was)
+        if (!entry.sourceLine)
+            lineless.push_back(&entry);
     for (const Entry& entry : now) {
         if (entry.sourceLine && byLine.count(entry.sourceLine))
             continue;
+        const auto same = std::find_if(lineless.begin(), lineless.end(),
+                                       [&](const Entry* read) { return read && *read == entry; });
+        if (!entry.sourceLine && same != lineless.end()) {
+            *same = nullptr;
+            continue;
+        }
         const int key = keyFor(entry.key, usedKeys, firstKey);
         usedKeys.insert(key);
         mText.addKey(section, std::to_string(key), format(entry));

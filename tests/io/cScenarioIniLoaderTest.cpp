@@ -424,12 +424,17 @@ TEST_F(cScenarioTest, WarningsCarryTheirKind) {
     }
 }
 
-// Whatever ends the lines, a saved file read back saves as itself: an entry
-// after a lone carriage return was once added again on every save.
-TEST_F(cScenarioTest, SavingWhatWasSavedChangesNothingWhateverEndsTheLines) {
+// A saved file read back saves as itself. An entry the game reads from no
+// line of its own was once added again on every save: one after a lone
+// carriage return, one under a key the game shortens, one in the rest of a
+// line longer than the game reads.
+TEST_F(cScenarioTest, SavingWhatWasSavedChangesNothingWhateverTheLines) {
+    const std::string longLine = "0=Harkonnen,Tank,Homebase,5" + std::string(92, ' ') + "1=Harkonnen,Tank,Homebase,6\r\n";
     for (const std::string text : {std::string("[TEAMS]\r=Harkonnen,,T,,"),
                                    std::string("[UNITS]\rID001=Harkonnen,Tank,256,2000,64,Guard\r"),
-                                   std::string("[BASIC]\r\rTimeOut=3\r\n[TEAMS]\n1=Harkonnen,Normal,Foot,2,4\r")}) {
+                                   std::string("[BASIC]\r\rTimeOut=3\r\n[TEAMS]\n1=Harkonnen,Normal,Foot,2,4\r"),
+                                   "[TEAMS]\r\n" + std::string(34, 'A') + "=Harkonnen,Normal,Foot,2,4\r\n",
+                                   "[REINFORCEMENTS]\r\n" + longLine}) {
         load(text);
         const std::string saved = cScenarioIniWriter(game.game().names()).text(*scenario, loaded.text.get());
         EXPECT_EQ(saved, text);
