@@ -14,11 +14,14 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
+// Lines as IniText numbers them: ended by CR LF, LF or a lone CR.
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     size_t start = 0;
-    for (size_t feed; (feed = text.find('\n', start)) != std::string::npos; start = feed + 1)
-        lines.push_back(text.substr(start, feed - start));
+    for (size_t end; (end = text.find_first_of("\r\n", start)) != std::string::npos;) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
     lines.push_back(text.substr(start));
     return lines;
 }
