@@ -89,9 +89,11 @@ cFrameHalvex::cFrameHalvex(cEditor& editor)
 
     // What the first frame does not show waits for the event loop's first
     // turn, which comes after that frame: the archive's scenarios in their
-    // submenu and the palette's tools, each a toolkit widget to make and draw.
+    // submenu, the properties (hidden until asked for) and the palette's
+    // tools, each a toolkit widget to make and draw.
     CallAfter([this] {
         fillPakMenu();
+        addPropertiesPanel();
         addToolPalette();
     });
     bindEverydayKeys();
@@ -197,11 +199,6 @@ void cFrameHalvex::buildPanels() {
 
     auto* side = new wxBoxSizer(wxVERTICAL);
     side->Add(panelMinimap, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
-    propertiesPanel = new cPropertiesPanel(sidePanel, mSession, [this](const std::string& text) {
-        SetStatusText(shownText(text), 1);
-    });
-    propertiesPanel->Hide();
-    side->Add(propertiesPanel, 0, wxEXPAND | wxALL, 4);
     sidePanel->SetSizer(side);
     // The palette comes after the first frame; the map keeps the width it
     // leaves, so it is not laid out and painted twice.
@@ -211,6 +208,13 @@ void cFrameHalvex::buildPanels() {
     main->Add(panelSurface, 1, wxEXPAND);
     main->Add(sidePanel, 0, wxEXPAND);
     SetSizer(main);
+}
+
+void cFrameHalvex::addPropertiesPanel() {
+    propertiesPanel = new cPropertiesPanel(sidePanel, mSession, [this](const std::string& text) {
+        SetStatusText(shownText(text), 1);
+    });
+    sidePanel->GetSizer()->Add(propertiesPanel, 0, wxEXPAND | wxALL, 4);
 }
 
 void cFrameHalvex::addToolPalette() {
@@ -282,6 +286,11 @@ void cFrameHalvex::onShowMinimap(wxCommandEvent& event) {
 }
 
 void cFrameHalvex::onShowProperties(wxCommandEvent& event) {
+    if (!propertiesPanel) {
+        // Asked for before the event loop's first turn made it.
+        menuBar->Check(ID_SHOW_PROPERTIES, false);
+        return;
+    }
     propertiesPanel->Show(event.IsChecked());
     menuBar->Check(ID_SHOW_PROPERTIES, propertiesPanel->IsShown());
     sidePanel->Layout();

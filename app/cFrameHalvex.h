@@ -183,6 +183,7 @@ private:
     void onSessionChange(cSessionChange change);
     void buildPanels();
     // The palette of structures and units below the minimap.
+    void addPropertiesPanel();
     void addToolPalette();
     wxMenu* buildViewMenu();
     void buildStatusBar();

@@ -51,12 +51,20 @@ cPropertiesPanel::cPropertiesPanel(wxWindow* parent, cSession& session, std::fun
     // The frame is black behind the map: the labels need the system's own panel colour to be read.
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     build();
+    Hide();
     mSubscription = mSession.subscribe([this](cSessionChange change) {
-        if (change == cSessionChange::SelectionChanged || change == cSessionChange::DocumentEdited ||
-            change == cSessionChange::DocumentReplaced)
+        if (IsShown() && (change == cSessionChange::SelectionChanged || change == cSessionChange::DocumentEdited ||
+                          change == cSessionChange::DocumentReplaced))
             refresh();
     });
-    refresh();
+}
+
+// While hidden the panel lets edits pass unread: showing it catches up.
+bool cPropertiesPanel::Show(bool show) {
+    const bool changed = wxPanel::Show(show);
+    if (changed && show)
+        refresh();
+    return changed;
 }
 
 cPropertiesPanel::~cPropertiesPanel() { mSession.unsubscribe(mSubscription); }

@@ -21,6 +21,9 @@ public:
     cPropertiesPanel(wxWindow* parent, cSession& session, std::function<void(const std::string&)> tell);
     ~cPropertiesPanel() override;
 
+    // Made hidden; shown, it reads the selection and the scenario anew.
+    bool Show(bool show = true) override;
+
     // Shows the selection's fields and the readouts again.
     void refresh();
 
