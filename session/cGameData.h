@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cEngineTarget.h"
 #include "game/cGameNames.h"
 #include "game/cLandscapeTables.h"
 #include "model/cGameContext.h"
@@ -31,6 +32,9 @@ public:
     cGameTables& tables() { return mResources.tables(); }
     const cGameNames& names() const { return mNames; }
     const cGameExe& exe() const { return *mResources.tables().exe(); }
+    // The engine of the loaded DUNE2.EXE: scenarios are read as it reads them
+    // until the user picks another target.
+    cEngineTarget engine() const { return cEngineTarget::ofExecutable(exe().version()); }
     cScenarioLoader loader();
 
     const cHouseType* houseType(uint16_t index) override;

@@ -24,7 +24,7 @@ const char* const kNewUnitOrder = "Area Guard";
 cSession::cSession(cGameData& game)
     : mGame(game), mDocument(makeNewScenario(0)),
       mLoadWarnings(std::make_shared<const std::vector<cLoadWarning>>()),
-      mEngine(cEngineTarget::ofExecutable(game.exe().version())) {
+      mEngine(game.engine()) {
     mHistory.reset(currentPoint(nullptr));
     markModified();
     findProblems();

@@ -1,7 +1,6 @@
 #include "tools/CliSession.h"
 
 #include "formats/escapeControl.h"
-#include "game/cEngineTarget.h"
 #include "game/cGameExe.h"
 
 #include "io/cLoadWarning.h"
@@ -52,8 +51,7 @@ cSession& CliSession::openScenario(const std::string& argument) {
 
 cLoadedScenario CliSession::loadScenario(const std::string& argument) {
     const cScenarioSource source = namedSource(argument);
-    // Read as a session would read it: for the engine of the loaded DUNE2.EXE.
-    return game().loader().load(source, cEngineTarget::ofExecutable(game().exe().version()).iniDialect());
+    return game().loader().load(source, game().engine().iniDialect());
 }
 
 cSession& CliSession::newScenario(int seed) {
