@@ -3,6 +3,7 @@
 #include "formats/caseBlindHash.h"
 #include "formats/escapeControl.h"
 #include "formats/sameIgnoringCase.h"
+#include "formats/TextLines.h"
 
 #include <algorithm>
 
@@ -22,12 +23,6 @@ std::string_view trimmed(std::string_view text) {
 
 size_t skipBlanks(std::string_view text, size_t from) {
     while (from < text.size() && isBlank(text[from]))
-        ++from;
-    return from;
-}
-
-size_t lineEnd(std::string_view text, size_t from) {
-    while (from < text.size() && text[from] != '\r' && text[from] != '\n')
         ++from;
     return from;
 }
@@ -57,16 +52,14 @@ IniGameText::IniGameText(const std::vector<uint8_t>& bytes, eIniDialect dialect)
     mSections.push_back({std::string_view(), 0, 0, 0, false});
     const std::string_view text(mText);
     mKeys.reserve(std::count(text.begin(), text.end(), '\n') + 1);
-    size_t number = 1;
-    for (size_t pos = 0; pos < text.size();) {
-        if (text[pos] == '\r' || text[pos] == '\n') {
-            // Lines are counted as IniText splits them: at CR LF, LF or a lone CR.
-            number += text[pos] == '\n' || pos + 1 == text.size() || text[pos + 1] != '\n';
-            ++pos;
+    // Lines are numbered as IniText numbers them; the game skips blank ones.
+    size_t number = 0;
+    TextLines lines(text);
+    while (const std::optional<TextLine> found = lines.next()) {
+        ++number;
+        if (found->length == 0)
             continue;
-        }
-        const size_t end = lineEnd(text, pos);
-        const std::string_view line = text.substr(pos, end - pos);
+        const std::string_view line = text.substr(found->start, found->length);
         readLine(line.substr(0, lineLimit), number, true);
         const size_t readBefore = mKeys.size() + mSections.size() + mCommentedKeys.size();
         for (size_t part = lineLimit; part < line.size(); part += lineLimit)
@@ -78,7 +71,6 @@ IniGameText::IniGameText(const std::vector<uint8_t>& bytes, eIniDialect dialect)
                                                " characters: the game reads the rest from character " +
                                                std::to_string(lineLimit + 1) + " on as a line of its own",
                                    IniComplaint::Kind::readOtherwise});
-        pos = end;
     }
 }
 

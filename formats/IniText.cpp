@@ -45,42 +45,33 @@ IniText::IniText(const std::vector<uint8_t>& bytes) : mSource(bytes.begin(), byt
     mSectionsByName.insert(caseBlindHash("", kSectionSeed), 0);
     splitLines();
     mSourceLines = mLines.size();
-    mEndsWithoutLineEnd = !mLines.empty() && mLines.back().end == LineEnd::none;
+    mEndsWithoutLineEnd = !mLines.empty() && mLines.back().end == eLineEnd::none;
     // New lines end as most source lines do (CR LF when none is most).
     size_t ends[3] = {};
     for (const Line& line : mLines)
-        if (line.end != LineEnd::none) ++ends[static_cast<size_t>(line.end)];
-    for (const LineEnd kind : {LineEnd::lf, LineEnd::cr})
+        if (line.end != eLineEnd::none) ++ends[static_cast<size_t>(line.end)];
+    for (const eLineEnd kind : {eLineEnd::lf, eLineEnd::cr})
         if (ends[static_cast<size_t>(kind)] > ends[static_cast<size_t>(mNewLineEnd)]) mNewLineEnd = kind;
 }
 
-// Layout: lines, each ended by CR LF, LF or a lone CR, as the game ends them
-// (a run of line ends is blank lines between). Text after the last line end
-// is a last line without one; an empty text has no line. IniLineSyntax tells
-// how one line reads. Keys belong to the section of the header above them.
+// Layout: lines as TextLines splits them, each kept with its own line end.
+// IniLineSyntax tells how one line reads. Keys belong to the section of the
+// header above them.
 void IniText::splitLines() {
     const std::string_view text(mSource);
     const size_t lines = std::count(text.begin(), text.end(), '\n') + 1;
     mLines.reserve(lines);
     mEntriesByName.reserve(lines);
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            classify(appendSourceLine(start, text.size() - start, LineEnd::none));
-            return;
-        }
-        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        const LineEnd kind = crLf ? LineEnd::crLf : text[end] == '\r' ? LineEnd::cr : LineEnd::lf;
-        classify(appendSourceLine(start, end - start, kind));
-        start = end + (crLf ? 2 : 1);
-    }
+    TextLines split(text);
+    while (const std::optional<TextLine> line = split.next())
+        classify(appendSourceLine(*line));
 }
 
-size_t IniText::appendSourceLine(size_t start, size_t length, LineEnd end) {
+size_t IniText::appendSourceLine(const TextLine& source) {
     Line line;
-    line.start = static_cast<uint32_t>(start);
-    line.length = static_cast<uint32_t>(length);
-    line.end = end;
+    line.start = static_cast<uint32_t>(source.start);
+    line.length = static_cast<uint32_t>(source.length);
+    line.end = source.end;
     line.section = static_cast<uint32_t>(mSections.size() - 1);
     mLines.push_back(line);
     return mLines.size() - 1;
@@ -306,8 +297,7 @@ std::string IniText::text() const {
         const Line& line = mLines[order[k]];
         out += bytesOf(line);
         if (k + 1 == order.size() && mEndsWithoutLineEnd) break;
-        const LineEnd end = line.end == LineEnd::none ? mNewLineEnd : line.end;
-        out += end == LineEnd::crLf ? "\r\n" : end == LineEnd::cr ? "\r" : "\n";
+        out += TextLines::bytesOf(line.end == eLineEnd::none ? mNewLineEnd : line.end);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "formats/IniComplaint.h"
 #include "formats/IniEntry.h"
 #include "formats/IniLineSyntax.h"
+#include "formats/TextLines.h"
 
 #include <cstdint>
 #include <optional>
@@ -73,7 +74,6 @@ public:
     std::string text() const;
 
 private:
-    enum class LineEnd : uint8_t { crLf, lf, cr, none };
     // A line's bytes are a range of the source until it is edited or added;
     // then they are mTexts[text].
     struct Line {
@@ -82,7 +82,7 @@ private:
         uint32_t text = kNoText;
         uint32_t section = 0;
         IniLineSyntax syntax; // of the readable text; a commented-out entry is read as a key
-        LineEnd end = LineEnd::none;
+        eLineEnd end = eLineEnd::none;
         bool edited = false;
         bool commentedOut = false;
         bool removed = false;
@@ -96,7 +96,7 @@ private:
     static const uint32_t kNoText;
 
     void splitLines();
-    size_t appendSourceLine(size_t start, size_t length, LineEnd end);
+    size_t appendSourceLine(const TextLine& line);
     void classify(size_t index);
     void indexEntry(size_t index);
     std::string_view bytesOf(const Line& line) const;
@@ -124,6 +124,6 @@ private:
     std::vector<size_t> mTop;    // added lines written before the first line
     std::vector<size_t> mBottom; // added sections, written after the last line
     std::vector<IniComplaint> mComplaints;
-    LineEnd mNewLineEnd = LineEnd::crLf;
+    eLineEnd mNewLineEnd = eLineEnd::crLf;
     bool mEndsWithoutLineEnd = false;
 };
