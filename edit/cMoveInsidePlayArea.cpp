@@ -7,20 +7,19 @@
 #include "model/cStructure.h"
 #include "model/cUnit.h"
 
-namespace {
+#include <algorithm>
 
-int squaredDistance(int from, int to) {
-    const int columns = from % cMapGrid::side - to % cMapGrid::side;
-    const int rows = from / cMapGrid::side - to / cMapGrid::side;
-    return columns * columns + rows * rows;
-}
+cMoveInsidePlayArea::cMoveInsidePlayArea(const cScenario& scenario, const cPlayArea& area)
+    : mScenario(scenario), mArea(area) {}
 
-} // namespace
-
-cMoveInsidePlayArea::cMoveInsidePlayArea(const cScenario& scenario, const cPlayArea& area) {
+// Made on the first question: most checks find no unit outside.
+void cMoveInsidePlayArea::findFreeRows() {
+    const cPlayArea& area = mArea;
+    mFreeAbove.assign(cScenario::cellCount, kNoRow);
+    mFreeBelow.assign(cScenario::cellCount, kNoRow);
     std::vector<bool> taken(cScenario::cellCount, false);
     for (int index = 0; index < cScenario::houseCount; ++index) {
-        const cHouse& house = scenario.house(index);
+        const cHouse& house = mScenario.house(index);
         for (const auto& entry : house.units)
             if (entry.second->position < cScenario::cellCount)
                 taken[entry.second->position] = true;
@@ -30,21 +29,51 @@ cMoveInsidePlayArea::cMoveInsidePlayArea(const cScenario& scenario, const cPlayA
                     if (cell < cScenario::cellCount)
                         taken[cell] = true;
     }
-    for (int y = area.top; y < area.top + area.height; ++y)
-        for (int x = area.left; x < area.left + area.width; ++x)
+    // Each column of the area swept down and up: per cell the nearest free
+    // row above it (itself included) and below it.
+    for (int x = area.left; x < area.left + area.width; ++x) {
+        int above = kNoRow;
+        for (int y = area.top; y < area.top + area.height; ++y) {
             if (!taken[y * cMapGrid::side + x])
-                mFree.push_back(y * cMapGrid::side + x);
+                above = y;
+            mFreeAbove[y * cMapGrid::side + x] = static_cast<int8_t>(above);
+        }
+        int below = kNoRow;
+        for (int y = area.top + area.height - 1; y >= area.top; --y) {
+            if (!taken[y * cMapGrid::side + x])
+                below = y;
+            mFreeBelow[y * cMapGrid::side + x] = static_cast<int8_t>(below);
+        }
+    }
 }
 
+// In each column the nearest free cell is the nearest free one above or below
+// the unit's row (brought inside the area): the answer is the best of those.
 std::optional<int> cMoveInsidePlayArea::nearestFreeCell(uint16_t position) const {
+    if (mArea.width <= 0 || mArea.height <= 0)
+        return std::nullopt;
+    const int column = position % cMapGrid::side;
+    const int row = position / cMapGrid::side;
+    const int inside = std::clamp(row, mArea.top, mArea.top + mArea.height - 1);
     std::optional<int> nearest;
-    for (const int cell : mFree)
-        if (!nearest || squaredDistance(position, cell) < squaredDistance(position, *nearest))
-            nearest = cell;
+    int nearestDistance = 0;
+    for (int x = mArea.left; x < mArea.left + mArea.width; ++x) {
+        for (const int y : {mFreeAbove[inside * cMapGrid::side + x], mFreeBelow[inside * cMapGrid::side + x]}) {
+            if (y == kNoRow)
+                continue;
+            const int cell = y * cMapGrid::side + x;
+            const int distance = (x - column) * (x - column) + (y - row) * (y - row);
+            if (!nearest || distance < nearestDistance || (distance == nearestDistance && cell < *nearest)) {
+                nearest = cell;
+                nearestDistance = distance;
+            }
+        }
+    }
     return nearest;
 }
-
 std::optional<cMoveObjects> cMoveInsidePlayArea::moveFor(const cObject& unit) {
+    if (mFreeAbove.empty())
+        findFreeRows();
     const auto found = mNearest.find(unit.position);
     const std::optional<int> cell =
         found != mNearest.end() ? found->second : mNearest.emplace(unit.position, nearestFreeCell(unit.position)).first->second;
