@@ -54,6 +54,24 @@ cProblem problem(Severity severity, const char* rule, const std::string& message
     return p;
 }
 
+// The first object to claim each cell: the map's cells in an array, any
+// other number (a position past the map) aside.
+class CellClaims {
+public:
+    // The object that claimed the cell first: `object` when it is the first.
+    const cObject* claim(int cell, const cObject* object) {
+        if (cell >= 0 && cell < cScenario::cellCount) {
+            const cObject*& first = mMap[static_cast<size_t>(cell)];
+            return first ? first : (first = object);
+        }
+        return mOffMap.emplace(cell, object).first->second;
+    }
+
+private:
+    std::vector<const cObject*> mMap = std::vector<const cObject*>(cScenario::cellCount, nullptr);
+    std::map<int, const cObject*> mOffMap;
+};
+
 bool fits16Bits(long value) { return value >= -32768 && value <= 65535; }
 
 // The latest units of the pool, as many as it holds too many.
@@ -245,14 +263,15 @@ cProblem cScenarioChecker::unitOutside(const cObject& unit) const {
 
 // The game checks a structure's top-left cell only and drops the later object.
 void cScenarioChecker::checkOverlap(const cScenario& scenario, std::vector<cProblem>& problems) const {
-    std::map<int, const cObject*> units;
-    std::map<int, const cObject*> structureCells;
+    CellClaims units;
+    CellClaims structureCells;
     forEachObject(scenario, [&](const cObject& object) {
         if (object.isUnit()) {
-            if (!units.emplace(object.position, &object).second)
+            const cObject* first = units.claim(object.position, &object);
+            if (first != &object)
                 problems.push_back(problem(Severity::Error, "overlap",
-                                           objectName(object) + " stands on the cell of " +
-                                               objectName(*units[object.position]) + "; the game drops one of them",
+                                           objectName(object) + " stands on the cell of " + objectName(*first) +
+                                               "; the game drops one of them",
                                            &object));
             return;
         }
@@ -264,10 +283,10 @@ void cScenarioChecker::checkOverlap(const cScenario& scenario, std::vector<cProb
         const uint16_t count = game.layoutTileCount(layout);
         for (uint16_t k = 0; k < count; ++k) {
             const int cell = object.position + game.layoutTile(layout, k);
-            const auto [found, isNew] = structureCells.emplace(cell, &object);
-            if (!isNew && found->second != &object) {
+            const cObject* first = structureCells.claim(cell, &object);
+            if (first != &object) {
                 cProblem overlap = problem(Severity::Error, "overlap",
-                                           objectName(object) + " overlaps " + objectName(*found->second) +
+                                           objectName(object) + " overlaps " + objectName(*first) +
                                                "; the game drops the later one",
                                            &object);
                 overlap.fix = cEdit(cDeleteObjects{{object.id}});
