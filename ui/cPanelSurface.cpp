@@ -183,6 +183,8 @@ void cPanelSurface::onMouse(wxMouseEvent& event) {
         mouseInside = false;
         if (showHover)
             showHover("");
+        if (mTool->hover({cObject::offMap, false, false}))
+            Refresh(false);
         return;
     }
     const int rotation = event.GetWheelRotation();
