@@ -3,6 +3,7 @@
 #include "edit/cEdit.h"
 #include "model/cObject.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,9 @@ struct cProblem {
     cObjectId object = noObjectId; // the object the problem is about, if any
     std::string message;
     // The edit that mends the problem, when it has a sound one; `fixCaution`
-    // tells what the game will do differently once it is made.
-    std::optional<cEdit> fix;
+    // tells what the game will do differently once it is made. Held apart:
+    // a file can give tens of thousands of problems, most with no fix.
+    std::shared_ptr<const cEdit> fix;
     std::string fixCaution;
 
     std::string severityName() const { return severity == Severity::Error ? "error" : "warning"; }

@@ -75,21 +75,21 @@ private:
 bool fits16Bits(long value) { return value >= -32768 && value <= 65535; }
 
 // The latest units of the pool, as many as it holds too many.
-std::optional<cEdit> removeSurplusUnits(const cScenario& scenario, cScenarioCounts::Pool pool, size_t surplus) {
+std::shared_ptr<const cEdit> removeSurplusUnits(const cScenario& scenario, cScenarioCounts::Pool pool, size_t surplus) {
     std::vector<cObjectId> ids;
     forEachObject(scenario, [&](const cObject& object) {
         if (object.isUnit() && cScenarioCounts::poolOf(object.typeIndex) == pool)
             ids.push_back(object.id);
     });
     if (ids.empty())
-        return std::nullopt;
+        return nullptr;
     ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(std::min(surplus, ids.size())));
-    return cEdit(cDeleteObjects{ids});
+    return std::make_shared<const cEdit>(cDeleteObjects{ids});
 }
 
 // The reinforcement takes the lowest slot no other one's key names; saving
 // writes it under that key.
-std::optional<cEdit> rekeyReinforcement(const cScenario& scenario, size_t index) {
+std::shared_ptr<const cEdit> rekeyReinforcement(const cScenario& scenario, size_t index) {
     std::set<int> used;
     for (size_t other = 0; other < scenario.reinforcements.size(); ++other)
         if (other != index && !scenario.reinforcements[other].key.empty())
@@ -99,9 +99,9 @@ std::optional<cEdit> rekeyReinforcement(const cScenario& scenario, size_t index)
             cSetReinforcements edit{scenario.reinforcements};
             edit.entries[index].key = std::to_string(slot);
             edit.entries[index].sourceLine = 0;
-            return cEdit(edit);
+            return std::make_shared<const cEdit>(edit);
         }
-    return std::nullopt;
+    return nullptr;
 }
 
 std::string missionText(int mission) { return "mission " + std::to_string(mission); }
@@ -230,7 +230,7 @@ void cScenarioChecker::checkPlayArea(const cScenario& scenario, std::vector<cPro
         else {
             cProblem found = unitOutside(object);
             if (std::optional<cMoveObjects> move = inside.moveFor(object))
-                found.fix = *move;
+                found.fix = std::make_shared<const cEdit>(*move);
             problems.push_back(found);
         }
     });
@@ -289,7 +289,7 @@ void cScenarioChecker::checkOverlap(const cScenario& scenario, std::vector<cProb
                                            objectName(object) + " overlaps " + objectName(*first) +
                                                "; the game drops the later one",
                                            &object);
-                overlap.fix = cEdit(cDeleteObjects{{object.id}});
+                overlap.fix = std::make_shared<const cEdit>(cDeleteObjects{{object.id}});
                 problems.push_back(overlap);
                 break;
             }
@@ -385,7 +385,7 @@ void cScenarioChecker::checkTeamLines(const cScenario& scenario, std::vector<cPr
         if (const std::optional<std::string> meant = cEngineTarget::meantMovement(team.movement, movements)) {
             std::vector<cTeam> teams = scenario.teams;
             teams[index].movement = *meant;
-            skipped.fix = cEdit(cSetTeams{teams});
+            skipped.fix = std::make_shared<const cEdit>(cSetTeams{teams});
             skipped.fixCaution = "the game will then field this team";
         }
         problems.push_back(skipped);
@@ -410,7 +410,8 @@ void cScenarioChecker::checkMaxUnitKeys(const cScenario& scenario, std::vector<c
                                  "[" + section + "] " + typo->name + "=" + typo->value + ": " + mTarget.engine.name() +
                                      " reads only the key MaxUnit and gives the house " +
                                      std::to_string(house.maxUnit) + " units at most");
-        found.fix = cEdit(cSetHouses{{{index, cSetHouses::Settings{house.credits, house.quota, meant, house.brain}}}});
+        found.fix = std::make_shared<const cEdit>(
+            cSetHouses{{{index, cSetHouses::Settings{house.credits, house.quota, meant, house.brain}}}});
         problems.push_back(found);
     }
 }

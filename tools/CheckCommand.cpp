@@ -37,7 +37,7 @@ nlohmann::ordered_json problemsJson(const std::vector<cProblem>& problems, const
                         {"rule", problem.rule},
                         {"cell", problem.cell ? nlohmann::ordered_json(*problem.cell) : nlohmann::ordered_json()},
                         {"message", problem.message},
-                        {"fixable", problem.fix.has_value()}});
+                        {"fixable", problem.fix != nullptr}});
     return {{"target", target.engine.id()},
             {"mission", target.mission ? nlohmann::ordered_json(*target.mission) : nlohmann::ordered_json()},
             {"problems", list}};
