@@ -8,7 +8,9 @@
 #include "render/cSessionRenderers.h"
 #include "render/wholeMapPicture.h"
 #include "io/writeFileAtomically.h"
+#include "session/cCampaign.h"
 #include "session/cSession.h"
+#include "ui/cCampaignWindow.h"
 #include "ui/cDialogProblems.h"
 #include "ui/cHistoryWindow.h"
 #include "ui/cPropertiesPanel.h"
@@ -144,6 +146,9 @@ void cFrameHalvex::updateTitle() {
                                                                 : source.name;
     if (mSession.document().modified())
         name += "*";
+    // A member of an open campaign says which one it belongs to.
+    if (campaignWindow && campaignWindow->campaign().shown())
+        name += " in " + campaignWindow->campaign().place().filename().string();
     name += " - Halvex";
     if (demoData)
         name += " (Demo data)";

@@ -95,17 +95,20 @@ void cCampaign::show(size_t index, cSession& editor) {
         return;
     open(index);
     hide();
-    editor.exchangeDocument(*mMembers[index].session);
+    // Which member is shown is set before the editor hears of the change.
     mShown = index;
     mEditor = &editor;
+    editor.exchangeDocument(*mMembers[index].session);
 }
 
 void cCampaign::hide() {
     if (!mShown)
         return;
-    mEditor->exchangeDocument(*mMembers[*mShown].session);
+    cSession& member = *mMembers[*mShown].session;
+    cSession& editor = *mEditor;
     mShown.reset();
     mEditor = nullptr;
+    editor.exchangeDocument(member);
 }
 
 const cSession* cCampaign::sessionOf(size_t index) const {

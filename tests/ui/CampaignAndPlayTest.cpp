@@ -52,7 +52,8 @@ TEST_F(CampaignPanel, MembersEditedInTurnAreMarkedAndSavedIntoTheArchive) {
 
     panel->showRow(0);
     session().apply(cSetViewCell{cSetViewCell::Which::StartingView, 100});
-    EXPECT_NE(frameTitle(*frame).find("SCENA001.INI*"), std::string::npos) << frameTitle(*frame);
+    EXPECT_NE(frameTitle(*frame).find("SCENA001.INI* in CAMPAIGN.PAK - Halvex"), std::string::npos)
+        << frameTitle(*frame);
     panel->showRow(2);
     EXPECT_EQ(session().source().name, "SCENH001.INI");
     EXPECT_EQ(panel->list->GetItemText(0).ToStdString(), "Atreides 1: SCENA001.INI *") << "kept, unsaved";
