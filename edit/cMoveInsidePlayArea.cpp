@@ -71,6 +71,7 @@ std::optional<int> cMoveInsidePlayArea::nearestFreeCell(uint16_t position) const
     }
     return nearest;
 }
+
 std::optional<cMoveObjects> cMoveInsidePlayArea::moveFor(const cObject& unit) {
     if (mFreeAbove.empty())
         findFreeRows();
