@@ -49,11 +49,14 @@ trap cleanup EXIT
 
 unzip -q "$zip" -d "$work"
 app="$work/halvex-windows-x86_64"
-wineboot -i >"$work/wineboot.log" 2>&1 || { echo "test-windows.sh: wineboot could not make the Wine prefix: $(tail -c 500 "$work/wineboot.log")" >&2; exit 1; }
-# One wine server for the whole run. Left to itself it quits a few seconds after the last
-# program ends, and a program started just then can fail with exit status 1 and nothing on
-# standard error: the way one check in a long run failed where it passed when run alone.
+# One wine server for the whole run, started before anything else: left to itself it quits a
+# few seconds after the last program ends, and a program started just then can fail with exit
+# status 1 and nothing on standard error (the way one check in a long run failed where it
+# passed when run alone). It must come first: a second server refuses to start beside one that
+# runs already.
+mkdir -p "$WINEPREFIX"
 wineserver -p
+wineboot -i >"$work/wineboot.log" 2>&1 || { echo "test-windows.sh: wineboot could not make the Wine prefix: $(tail -c 500 "$work/wineboot.log")" >&2; exit 1; }
 # The game files on a drive of their own, D:, with their names in lower case: Windows
 # programs see them through a drive letter and must not care about the letter case.
 mkdir "$work/drive-d"
