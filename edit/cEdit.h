@@ -6,6 +6,7 @@
 #include "edit/cNewScenario.h"
 #include "edit/cPasteObjects.h"
 #include "edit/cPlaceObjects.h"
+#include "edit/cReplaceContent.h"
 #include "edit/cRotateUnits.h"
 #include "edit/cSetBasics.h"
 #include "edit/cSetChoam.h"
@@ -26,7 +27,7 @@ class cScenario;
 // a window. Each kind names the objects it touches by id.
 using cEdit = std::variant<cPlaceObjects, cDeleteObjects, cMoveObjects, cSetObjectFields, cRotateUnits,
                            cSetViewCell, cEditMapList, cSetBasics, cSetHouses, cSetTeams, cSetReinforcements,
-                           cSetChoam, cNewScenario, cPasteObjects>;
+                           cSetChoam, cNewScenario, cPasteObjects, cReplaceContent>;
 
 // The one place an edit changes a document: applies it and marks the
 // document as having unsaved changes.

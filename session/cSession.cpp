@@ -302,12 +302,15 @@ bool cSession::readAsTheTargetReads() {
         replaceDocument(std::move(scenario), mSource, std::move(warnings), std::move(text));
         return true;
     }
-    cScenarioState::capture(*scenario).restore(*mDocument, mHistory.current().state);
+    // The text and warnings belong to the reading: they change with the step.
     mSourceText = std::move(text);
     mLoadWarnings = std::make_shared<const std::vector<cLoadWarning>>(std::move(warnings));
     mPreview.reset();
+    const cReplaceContent reading{std::make_shared<const cScenarioState>(cScenarioState::capture(*scenario)),
+                                  std::string("Read as ") + mEngine.name() + " Reads It"};
+    applyEdit(*mDocument, reading, mGame.names());
     remakePending();
-    recordStep(std::string("Read as ") + mEngine.name() + " Reads It");
+    recordStep(reading.name);
     notify(cSessionChange::DocumentReplaced);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "edit/cEdit.h"
+#include "edit/cScenarioState.h"
 
 #include "fixtures/DemoDataSet.h"
 #include "fixtures/GameState.h"
@@ -204,6 +205,20 @@ const EditCase kCases[] = {
     {"Choam", [](const cScenario&) { return cSetChoam{{{"Quad", -1}}}; }, "Starport Stock",
      [](const cScenario&, const cScenario& after) {
          EXPECT_EQ(after.choam, (std::vector<cChoamEntry>{{"Quad", -1}}));
+     }},
+    {"ReplaceContent",
+     [](const cScenario& s) {
+         cScenario read(s);
+         read.reinforcements.clear();
+         read.choam.clear();
+         return cReplaceContent{std::make_shared<const cScenarioState>(cScenarioState::capture(read)),
+                                "Read as v1.07 Reads It"};
+     },
+     "Read as v1.07 Reads It",
+     [](const cScenario& before, const cScenario& after) {
+         EXPECT_TRUE(after.reinforcements.empty() && after.choam.empty());
+         EXPECT_EQ(after.teams, before.teams);
+         EXPECT_EQ(unitAt(after, kTankCell).id, unitAt(before, kTankCell).id) << "objects keep the state's ids";
      }},
     {"NewScenario", [](const cScenario&) { return cNewScenario{77}; }, "New Scenario",
      [](const cScenario& before, const cScenario& after) {
