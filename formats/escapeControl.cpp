@@ -40,12 +40,12 @@ void appendHex(std::string& out, uint8_t byte) {
 }
 } // namespace
 
-std::string escapeControl(const std::string& text) {
+std::string escapeControl(const std::string& text, eBackslash backslash) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const uint8_t byte = static_cast<uint8_t>(text[i]);
-        if (byte == '\\') {
+        if (byte == '\\' && backslash == eBackslash::escape) {
             out += "\\\\";
             ++i;
         } else if (byte >= kFirstPrintable && byte < kDelete) {

@@ -67,7 +67,7 @@ void CliSession::printLoadWarnings() const {
 
 void CliSession::printLoadWarnings(const std::vector<cLoadWarning>& warnings) {
     for (const cLoadWarning& warning : warnings)
-        std::cerr << "warning: " << escapeControl(warning.text()) << '\n';
+        std::cerr << "warning: " << escapeControl(warning.text(), eBackslash::keep) << '\n';
 }
 
 void addScenarioArgument(CLI::App& command, std::string& target) {

@@ -107,7 +107,9 @@ void printFlat(std::ostream& out, const json& value, const std::string& path) {
         for (size_t i = 0; i < value.size(); ++i)
             printFlat(out, value[i], path + "[" + std::to_string(i) + "]");
     } else {
-        out << path << ": " << (value.is_string() ? escapeControl(value.get<std::string>()) : value.dump()) << '\n';
+        // Warnings quote what they read escaped already: only what is left is escaped here.
+        out << path << ": " << (value.is_string() ? escapeControl(value.get<std::string>(), eBackslash::keep) : value.dump())
+            << '\n';
     }
 }
 

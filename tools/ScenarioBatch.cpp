@@ -1,4 +1,6 @@
 #include "tools/ScenarioBatch.h"
+
+#include "formats/escapeControl.h"
 #include "formats/userMessage.h"
 
 #include "io/cLoadWarning.h"
@@ -270,13 +272,15 @@ private:
     bool reportOne(const NamedScenario& scenario, const Outcome& outcome) {
         clearProgress();
         for (const std::string& warning : outcome.warnings)
-            std::cerr << "warning: " << scenario.argument << ": " << warning << '\n';
+            std::cerr << "warning: " << escapeControl(scenario.argument) << ": " << escapeControl(warning, eBackslash::keep)
+                      << '\n';
         if (!outcome.error.empty()) {
-            std::cerr << "halvex-cli: " << scenario.argument << ": " << outcome.error << '\n';
+            std::cerr << "halvex-cli: " << escapeControl(scenario.argument) << ": "
+                      << escapeControl(outcome.error, eBackslash::keep) << '\n';
             return false;
         }
         if (toStandardOutput()) {
-            std::cout << "==> " << scenario.argument << " <==\n";
+            std::cout << "==> " << escapeControl(scenario.argument) << " <==\n";
             writeCommandOutput(kStandardOutput, outcome.bytes);
         }
         return true;

@@ -44,6 +44,7 @@ TEST(TerminalSafety, TextFromFilesIsPrintedEscapedOnItsLine) {
     const std::string scenario =
         dir.write("HOSTILE.INI", std::string("[BASIC]\r\nLosePicture=LOSE\x1b\x07.WSA\r\n"
                                              "[UNITS]\r\nID1=Harkon\x1bnen,Tank,256,10,0,Guard\r\n"));
+    const std::string unreadable = dir.write("UNREADABLE.INI", std::string("[BASIC]\r\n\xff\xfe[TEAMS\r\n"));
     struct Case {
         const char* what;
         std::vector<std::string> arguments;
@@ -64,12 +65,23 @@ TEST(TerminalSafety, TextFromFilesIsPrintedEscapedOnItsLine) {
          {"--data", demo, "render", scenario, "-o", (dir.path() / "map.png").string()},
          "warning: line 4: [UNITS] ID1: house \"Harkon\\x1bnen\"",
          1},
+        // The reader escapes the line it quotes; printing escapes nothing twice.
+        {"convert: a line the game cannot read",
+         {"--data", demo, "convert", unreadable, "-o", (dir.path() / "copy.ini").string()},
+         "warning: line 2: Syntax error: \\xff\\xfe[TEAMS; not read", 1},
+        {"info: a line the game cannot read", {"--data", demo, "info", unreadable},
+         "message: Syntax error: \\xff\\xfe[TEAMS; not read", 0},
+        {"render of several files: their warnings",
+         {"--data", demo, "render", (dir.path() / "HOST*.INI").string(), "-o", (dir.path() / "maps").string()},
+         "HOSTILE.INI: line 4: [UNITS] ID1: house \"Harkon\\x1bnen\"",
+         1},
     };
     for (const Case& c : cases) {
         const CliRun run = runCli(HALVEX_CLI_PATH, c.arguments);
         EXPECT_TRUE(printable(run.out)) << c.what << ": " << run.out;
         EXPECT_TRUE(printable(run.err)) << c.what << ": " << run.err;
         EXPECT_NE((run.out + run.err).find(c.escaped), std::string::npos) << c.what << ":\n" << run.out << run.err;
+        EXPECT_EQ((run.out + run.err).find("\\\\x"), std::string::npos) << c.what << ": escaped twice";
         EXPECT_EQ(lineCount(run.err), c.errorLines) << c.what << ": " << run.err;
     }
 }
