@@ -1,11 +1,8 @@
 #include "edit/cMoveInsidePlayArea.h"
 
-#include "model/cHouse.h"
 #include "model/cMapGrid.h"
 #include "model/cObject.h"
 #include "model/cScenario.h"
-#include "model/cStructure.h"
-#include "model/cUnit.h"
 
 #include <algorithm>
 
@@ -17,30 +14,20 @@ void cMoveInsidePlayArea::findFreeRows() {
     const cPlayArea& area = mArea;
     mFreeAbove.assign(cScenario::cellCount, kNoRow);
     mFreeBelow.assign(cScenario::cellCount, kNoRow);
-    std::vector<bool> taken(cScenario::cellCount, false);
-    for (int index = 0; index < cScenario::houseCount; ++index) {
-        const cHouse& house = mScenario.house(index);
-        for (const auto& entry : house.units)
-            if (entry.second->position < cScenario::cellCount)
-                taken[entry.second->position] = true;
-        for (const auto& entry : house.structures)
-            if (entry.second->position != cObject::offMap)
-                for (const uint16_t cell : entry.second->layoutCellsAt(entry.second->position))
-                    if (cell < cScenario::cellCount)
-                        taken[cell] = true;
-    }
+    // The grid keeps who holds each cell: a cell any object stands on has an occupant.
+    const auto taken = [&](int cell) { return mScenario.grid()[static_cast<uint16_t>(cell)].occupant != nullptr; };
     // Each column of the area swept down and up: per cell the nearest free
     // row above it (itself included) and below it.
     for (int x = area.left; x < area.left + area.width; ++x) {
         int above = kNoRow;
         for (int y = area.top; y < area.top + area.height; ++y) {
-            if (!taken[y * cMapGrid::side + x])
+            if (!taken(y * cMapGrid::side + x))
                 above = y;
             mFreeAbove[y * cMapGrid::side + x] = static_cast<int8_t>(above);
         }
         int below = kNoRow;
         for (int y = area.top + area.height - 1; y >= area.top; --y) {
-            if (!taken[y * cMapGrid::side + x])
+            if (!taken(y * cMapGrid::side + x))
                 below = y;
             mFreeBelow[y * cMapGrid::side + x] = static_cast<int8_t>(below);
         }

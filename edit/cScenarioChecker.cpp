@@ -1,5 +1,6 @@
 #include "edit/cScenarioChecker.h"
 
+#include "edit/cCellClaims.h"
 #include "edit/cScenarioCounts.h"
 #include "edit/cMoveInsidePlayArea.h"
 #include "formats/PakFile.h"
@@ -53,24 +54,6 @@ cProblem problem(Severity severity, const char* rule, const std::string& message
         p.cell = object->position;
     return p;
 }
-
-// The first object to claim each cell: the map's cells in an array, any
-// other number (a position past the map) aside.
-class CellClaims {
-public:
-    // The object that claimed the cell first: `object` when it is the first.
-    const cObject* claim(int cell, const cObject* object) {
-        if (cell >= 0 && cell < cScenario::cellCount) {
-            const cObject*& first = mMap[static_cast<size_t>(cell)];
-            return first ? first : (first = object);
-        }
-        return mOffMap.emplace(cell, object).first->second;
-    }
-
-private:
-    std::vector<const cObject*> mMap = std::vector<const cObject*>(cScenario::cellCount, nullptr);
-    std::map<int, const cObject*> mOffMap;
-};
 
 bool fits16Bits(long value) { return value >= -32768 && value <= 65535; }
 
@@ -263,8 +246,8 @@ cProblem cScenarioChecker::unitOutside(const cObject& unit) const {
 
 // The game checks a structure's top-left cell only and drops the later object.
 void cScenarioChecker::checkOverlap(const cScenario& scenario, std::vector<cProblem>& problems) const {
-    CellClaims units;
-    CellClaims structureCells;
+    cCellClaims units;
+    cCellClaims structureCells;
     forEachObject(scenario, [&](const cObject& object) {
         if (object.isUnit()) {
             const cObject* first = units.claim(object.position, &object);

@@ -81,7 +81,7 @@ private:
         uint32_t length = 0;
         uint32_t text = kNoText;
         uint32_t section = 0;
-        IniLineSyntax syntax; // of the readable text; a commented-out entry is read as a key
+        IniLineSyntax syntax; // of the line's bytes; a commented-out entry is read as a key
         eLineEnd end = eLineEnd::none;
         bool edited = false;
         bool commentedOut = false;

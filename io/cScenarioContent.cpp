@@ -1,5 +1,7 @@
 #include "io/cScenarioContent.h"
 
+#include "formats/TextLines.h"
+
 #include "game/cGameNames.h"
 #include "game/cHouseType.h"
 
@@ -46,17 +48,13 @@ bool cScenarioContent::hasScenarioSection(const std::vector<uint8_t>& bytes, con
     for (int house = 0; house < cHouseType::count; ++house)
         known.push_back(upper(names.houseName(house)));
     const std::string text(bytes.begin(), bytes.end());
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = trimmed(text.substr(start, end - start));
+    TextLines lines(text);
+    while (const std::optional<TextLine> found = lines.next()) {
+        const std::string line = trimmed(text.substr(found->start, found->length));
         const size_t close = line.find(']');
         if (!line.empty() && line[0] == '[' && close != std::string::npos &&
             std::find(known.begin(), known.end(), upper(trimmed(line.substr(1, close - 1)))) != known.end())
             return true;
-        start = end + 1;
     }
     return false;
 }

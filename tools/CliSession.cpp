@@ -1,7 +1,6 @@
 #include "tools/CliSession.h"
 
 #include "formats/escapeControl.h"
-#include "game/cGameExe.h"
 
 #include "io/cLoadWarning.h"
 #include "io/cScenarioLoader.h"

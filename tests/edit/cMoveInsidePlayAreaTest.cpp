@@ -3,6 +3,7 @@
 #include "io/cScenarioLoader.h"
 #include "model/cHouse.h"
 #include "model/cScenario.h"
+#include "model/cStructure.h"
 #include "model/cUnit.h"
 #include "session/cGameData.h"
 
@@ -87,4 +88,26 @@ TEST(cMoveInsidePlayArea, MovesEachUnitToTheNearestFreeCell) {
                 EXPECT_EQ(unit.position + move->rows * kSide + move->columns, *expected) << "unit at " << unit.position;
           }
     }
+}
+
+// A structure's cells are taken too: the unit at the map's corner goes past
+// the Keep that fills the nearest corner of the area.
+TEST(cMoveInsidePlayArea, PassesTheCellsOfAStructure) {
+    fixtures::GameState game;
+    const std::string text = "[BASIC]\r\nMapScale=0\r\n[STRUCTURES]\r\nID000=Harkonnen,Keep,256,65\r\n"
+                             "[UNITS]\r\nID000=Harkonnen,Tank,256,0,64,Guard\r\n";
+    const cLoadedScenario loaded =
+        game.game().loader().fromBytes(std::vector<uint8_t>(text.begin(), text.end()), cScenarioSource::Kind::IniFile);
+    const cScenario& scenario = *loaded.scenario;
+    ASSERT_EQ(scenario.house(0).structures.size(), 1u);
+    std::set<int> taken = {0};
+    for (const uint16_t cell : scenario.house(0).structures.begin()->second->layoutCellsAt(65))
+        taken.insert(cell);
+    ASSERT_GT(taken.size(), 2u) << "the case needs a structure of several cells";
+    const cPlayArea area{1, 1, 62, 62};
+    cMoveInsidePlayArea inside(scenario, area);
+    const std::optional<cMoveObjects> move = inside.moveFor(*scenario.house(0).units.begin()->second);
+    ASSERT_TRUE(move);
+    EXPECT_EQ(move->rows * kSide + move->columns, *nearestByScan(0, area, taken));
+    EXPECT_EQ(taken.count(move->rows * kSide + move->columns), 0u);
 }
